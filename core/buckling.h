@@ -1,0 +1,91 @@
+// Buckling core: the critical (Euler) load of a straight elastic rod.
+//
+// Flow: the window snapshots its input texts into a CalcInput -> CalcCriticalLoad
+// reads them with ReadNumber, checks them in a fixed order, applies Euler's formula
+// with the scheme's coefficient -> a CalcOutcome (one warning, or the value text
+// made by FormatResult with its symbol and unit) -> the window displays it.
+//
+// Standard C++ only: no toolkit, no locale, no state, no output. Texts are UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace buckling {
+
+// ---- Schemes of support and loading ---------------------------------------
+
+enum class LoadKind {
+    Force,       // concentrated force on the upper end, shown in N
+    Distributed, // uniform axial load along the length, shown in N/m
+};
+
+inline constexpr int SchemeCount = 10;
+
+// Effective-length coefficient mu of scheme 0..9 (dimensionless).
+double SchemeCoefficient(int scheme);
+
+// Load kind of scheme 0..9.
+LoadKind SchemeLoadKind(int scheme);
+
+// ---- Number text -------------------------------------------------------------
+
+// Reads the leading number of a typed text: spaces, tabs and line feeds are dropped
+// anywhere, then [+-] digits with at most one '.', then an optional e/E exponent.
+// Text without a leading number reads as 0. Linear in the text's length; never
+// throws; never returns NaN or infinity (beyond the double range: the largest
+// finite double with the number's sign; below the smallest subnormal: a signed 0).
+double ReadNumber(std::string_view text);
+
+// Writes a finite, non-negative value rounded to one decimal place: the integer
+// digits (none when the integer part is 0), the separator, one digit.
+// No sign, no grouping, no exponent. The separator comes from the caller.
+std::string FormatResult(double value, std::string_view decimalSeparator);
+
+// ---- Material presets --------------------------------------------------------
+
+inline constexpr int MaterialCount = 4;
+
+// Name of material 0..MaterialCount-1 as the list shows it.
+std::string_view MaterialListText(int index);
+
+// Young's modulus text of material `index`, in MPa, as written into the modulus
+// box; no text at all for any other index (-1 is "no row selected").
+std::optional<std::string_view> MaterialModulusText(int index);
+
+// ---- Critical-load calculation -----------------------------------------------
+
+enum class SectionKind { None, Tube, Arbitrary };
+
+// Snapshot of the window's inputs at the moment a scheme is chosen.
+struct CalcInput {
+    SectionKind section = SectionKind::None;
+    std::string diamInertText; // tube: outer diameter D, mm; arbitrary: inertia I, mm^4
+    std::string thickText;     // tube: wall thickness s, mm (unread otherwise)
+    std::string modulusText;   // Young's modulus E, MPa
+    std::string lengthText;    // rod length L, mm
+    int scheme = 0;            // 0..SchemeCount-1
+};
+
+// The one input problem to show the user.
+struct CalcWarning {
+    std::string text;
+};
+
+// What the window shows: "89385.3", "Fkr =", "Н".
+struct CalcResult {
+    std::string value;
+    std::string symbol;
+    std::string unit;
+};
+
+using CalcOutcome = std::variant<CalcWarning, CalcResult>;
+
+// Checks the inputs in order and returns the first failed check's warning, or the
+// critical force (force schemes) or intensity (distributed schemes) formatted with
+// the given decimal separator. A value out of the double range is a warning too.
+CalcOutcome CalcCriticalLoad(const CalcInput& input, std::string_view decimalSeparator);
+
+} // namespace buckling

@@ -1,0 +1,177 @@
+#include "core/buckling.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace buckling {
+namespace {
+
+// A double needs at most 767 significant decimal digits to be told apart from the
+// midpoints between doubles; past that a sticky digit keeps the rounding direction.
+constexpr std::size_t kMaxSignificantDigits = 800;
+
+// Beyond 10^309 every text overflows a double, below 10^-324 it underflows to 0;
+// exponents are clamped well outside both so that no count can overflow.
+constexpr std::int64_t kExponentClamp = 1'000'000'000;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number at the start of a text, blanks removed, split into its parts.
+struct NumberParts {
+    bool negative = false;
+    std::string digits;           // significant digits, no leading zeros, at most the cap
+    bool truncatedNonZero = false; // a non-zero digit was dropped past the cap
+    std::int64_t decimalExponent = 0; // value = 0.digits * 10^decimalExponent
+};
+
+// Yields the text's characters with blanks skipped.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text) : text_(text) { Skip(); }
+    bool AtEnd() const { return pos_ == text_.size(); }
+    char Peek() const { return text_[pos_]; }
+    void Next() {
+        ++pos_;
+        Skip();
+    }
+
+private:
+    void Skip() {
+        while (pos_ < text_.size() && IsBlank(text_[pos_])) {
+            ++pos_;
+        }
+    }
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+std::int64_t ClampedAdd(std::int64_t a, std::int64_t b) {
+    const std::int64_t sum = a + b; // both within +-2 * kExponentClamp: no overflow
+    return std::clamp(sum, -kExponentClamp, kExponentClamp);
+}
+
+// Reads "[+-]digits[.digits]" and returns false when it holds no digit at all.
+bool ReadMantissa(Cursor& in, NumberParts& parts) {
+    if (!in.AtEnd() && (in.Peek() == '+' || in.Peek() == '-')) {
+        parts.negative = in.Peek() == '-';
+        in.Next();
+    }
+    bool anyDigit = false;
+    bool afterPoint = false;
+    std::int64_t integerDigits = 0; // digits before the point, leading zeros excluded
+    std::int64_t leadingFractionZeros = 0;
+    while (!in.AtEnd()) {
+        const char c = in.Peek();
+        if (c == '.' && !afterPoint) {
+            afterPoint = true;
+        } else if (IsDigit(c)) {
+            anyDigit = true;
+            if (parts.digits.empty() && c == '0') {
+                if (afterPoint) {
+                    leadingFractionZeros = ClampedAdd(leadingFractionZeros, 1);
+                }
+            } else {
+                if (parts.digits.size() < kMaxSignificantDigits) {
+                    parts.digits.push_back(c);
+                } else if (c != '0') {
+                    parts.truncatedNonZero = true;
+                }
+                if (!afterPoint) {
+                    integerDigits = ClampedAdd(integerDigits, 1);
+                }
+            }
+        } else {
+            break;
+        }
+        in.Next();
+    }
+    parts.decimalExponent = integerDigits > 0 ? integerDigits : -leadingFractionZeros;
+    return anyDigit;
+}
+
+// Reads "e[+-]digits"; an exponent letter not followed by digits is not part of the number.
+std::int64_t ReadExponent(Cursor& in) {
+    if (in.AtEnd() || (in.Peek() != 'e' && in.Peek() != 'E')) {
+        return 0;
+    }
+    in.Next();
+    bool negative = false;
+    if (!in.AtEnd() && (in.Peek() == '+' || in.Peek() == '-')) {
+        negative = in.Peek() == '-';
+        in.Next();
+    }
+    std::int64_t exponent = 0;
+    while (!in.AtEnd() && IsDigit(in.Peek())) {
+        exponent = std::min(exponent * 10 + (in.Peek() - '0'), kExponentClamp);
+        in.Next();
+    }
+    return negative ? -exponent : exponent;
+}
+
+double Convert(const NumberParts& parts) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const double sign = parts.negative ? -1.0 : 1.0;
+    if (parts.digits.empty()) {
+        return sign * 0.0;
+    }
+    if (parts.decimalExponent > 310) {
+        return sign * kLargest;
+    }
+    if (parts.decimalExponent < -330) {
+        return sign * 0.0;
+    }
+    std::string text = "0.";
+    text += parts.digits;
+    if (parts.truncatedNonZero) {
+        text += '1';
+    }
+    text += 'e';
+    text += std::to_string(parts.decimalExponent);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        return sign * (parts.decimalExponent > 0 ? kLargest : 0.0);
+    }
+    return sign * value;
+}
+
+} // namespace
+
+double ReadNumber(std::string_view text) {
+    Cursor in(text);
+    NumberParts parts;
+    if (!ReadMantissa(in, parts)) {
+        return 0.0;
+    }
+    parts.decimalExponent = ClampedAdd(parts.decimalExponent, ReadExponent(in));
+    return Convert(parts);
+}
+
+std::string FormatResult(double value, std::string_view decimalSeparator) {
+    if (value == 0.0) {
+        value = 0.0; // a negative zero is written without its sign
+    }
+    // The longest fixed text of a double is 309 integer digits, the point and one digit.
+    char buffer[330];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    if (error != std::errc{}) {
+        return {};
+    }
+    const std::string_view fixed(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t point = fixed.find('.');
+    if (point == std::string_view::npos) {
+        return std::string(fixed); // not finite: outside this function's contract
+    }
+    const std::string_view integer = fixed.substr(0, point);
+    std::string out(integer == "0" ? std::string_view{} : integer);
+    out += decimalSeparator;
+    out += fixed.substr(point + 1);
+    return out;
+}
+
+} // namespace buckling

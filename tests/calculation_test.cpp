@@ -1,0 +1,160 @@
+#include "core/buckling.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using buckling::CalcCriticalLoad;
+using buckling::CalcInput;
+using buckling::CalcResult;
+using buckling::CalcWarning;
+using buckling::SectionKind;
+
+constexpr SectionKind kTube = SectionKind::Tube;
+constexpr SectionKind kArbitrary = SectionKind::Arbitrary;
+constexpr SectionKind kNone = SectionKind::None;
+
+const std::string kNoSection = "Забыли о параметрах сечения?";
+const std::string kNoDiameter = "Забыли ввести наружный диаметр трубы";
+const std::string kNoThickness = "Забыли ввести толщину стенки";
+const std::string kWallTooThick = "Заданная толщина больше половины наружного диаметра";
+const std::string kNoInertia = "А где момент инерции сечения?";
+const std::string kNoModulus = "Забыли ввести модуль Юнга";
+const std::string kNoLength = "Забыли ввести длину стержня";
+const std::string kOutOfRange = "Слишком большие или слишком малые значения исходных данных";
+
+std::string Describe(const CalcInput& in) {
+    const char* kinds[] = {"none", "tube", "arbitrary"};
+    return std::string(kinds[static_cast<int>(in.section)]) + " [" + in.diamInertText + "|" +
+           in.thickText + "|" + in.modulusText + "|" + in.lengthText + "] scheme " +
+           std::to_string(in.scheme);
+}
+
+struct ResultCase {
+    CalcInput input;
+    std::string value; // with "." as separator
+    std::string symbol;
+    std::string unit;
+};
+
+TEST(CalcCriticalLoad, WorkedExamples) {
+    const std::vector<ResultCase> cases{
+        // Tube 50 x 5 of steel, 2 m long.
+        {{kTube, "50", "5", "2e+5", "2000", 0}, "89385.3", "Fkr =", "Н"},
+        {{kTube, "50", "5", "2e+5", "2000", 1}, "85027.6", "q =", "Н/м"},
+        {{kTube, "50", "5", "2e+5", "2000", 2}, "22346.3", "Fkr =", "Н"},
+        {{kTube, "50", "5", "2e+5", "2000", 7}, "238374.7", "q =", "Н/м"},
+        // Arbitrary section of aluminium, 1.5 m long.
+        {{kArbitrary, "1e6", "", "6.8e+4", "1500", 0}, "298281.4", "Fkr =", "Н"},
+        {{kArbitrary, "1e6", "", "6.8e+4", "1500", 1}, "378319.6", "q =", "Н/м"},
+        // A wall as thick as the radius: a solid bar, I = pi D^4 / 64 = 306796.16.
+        {{kTube, "50", "25", "2e+5", "2000", 0}, "151397.8", "Fkr =", "Н"},
+        // A wall so thin that I rounds to 0: a zero load, not a warning.
+        {{kTube, "50", "1e-15", "2e+5", "2000", 0}, ".0", "Fkr =", "Н"},
+        // About 9.87e-6 N: no integer digit.
+        {{kArbitrary, "1", "", "1", "1000", 0}, ".0", "Fkr =", "Н"},
+        // The thickness box is not read for an arbitrary section.
+        {{kArbitrary, "1e6", "junk", "6.8e+4", "1500", 0}, "298281.4", "Fkr =", "Н"},
+    };
+    for (const auto& [input, value, symbol, unit] : cases) {
+        for (const std::string separator : {".", ","}) {
+            std::string expected = value;
+            expected.replace(expected.find('.'), 1, separator);
+            const auto outcome = CalcCriticalLoad(input, separator);
+            const auto* result = std::get_if<CalcResult>(&outcome);
+            ASSERT_NE(result, nullptr) << Describe(input) << ": warned "
+                                       << std::get<CalcWarning>(outcome).text;
+            EXPECT_EQ(result->value, expected) << Describe(input);
+            EXPECT_EQ(result->symbol, symbol) << Describe(input);
+            EXPECT_EQ(result->unit, unit) << Describe(input);
+        }
+    }
+}
+
+struct WarningCase {
+    CalcInput input;
+    std::string warning;
+};
+
+TEST(CalcCriticalLoad, WarnsOfTheFirstFailedCheckOnly) {
+    const std::vector<WarningCase> cases{
+        // No section kind, whatever the boxes hold.
+        {{kNone, "50", "5", "2e+5", "2000", 0}, kNoSection},
+        {{kNone, "", "", "", "", 9}, kNoSection},
+        // Tube: diameter, then thickness, then the wall, before modulus and length.
+        {{kTube, "", "", "", "", 0}, kNoDiameter},
+        {{kTube, "-50", "5", "2e+5", "2000", 0}, kNoDiameter},
+        {{kTube, "abc", "5", "2e+5", "2000", 0}, kNoDiameter},
+        {{kTube, "50", "", "", "", 0}, kNoThickness},
+        {{kTube, "50", "0", "2e+5", "2000", 0}, kNoThickness},
+        {{kTube, "50", "25.01", "", "", 0}, kWallTooThick},
+        {{kTube, "50", "25.01", "2e+5", "2000", 3}, kWallTooThick},
+        {{kTube, "50", "5", "", "", 0}, kNoModulus},
+        {{kTube, "50", "5", "-2e+5", "2000", 0}, kNoModulus},
+        {{kTube, "50", "5", "2e+5", "", 0}, kNoLength},
+        {{kTube, "50", "5", "2e+5", "-0", 0}, kNoLength},
+        // Arbitrary section: inertia, then modulus and length.
+        {{kArbitrary, "0", "5", "2e+5", "2000", 0}, kNoInertia},
+        {{kArbitrary, "", "", "", "", 0}, kNoInertia},
+        {{kArbitrary, "1e6", "", ",5", "", 0}, kNoModulus},
+        {{kArbitrary, "1e6", "", "2e+5", "e3", 0}, kNoLength},
+    };
+    for (const auto& [input, warning] : cases) {
+        const auto outcome = CalcCriticalLoad(input, ",");
+        const auto* shown = std::get_if<CalcWarning>(&outcome);
+        ASSERT_NE(shown, nullptr) << Describe(input) << ": gave a result";
+        EXPECT_EQ(shown->text, warning) << Describe(input);
+    }
+}
+
+TEST(CalcCriticalLoad, ValuesBeyondTheDoubleRangeWarnInsteadOfShowingNonsense) {
+    const std::vector<CalcInput> cases{
+        {kArbitrary, "1e300", "", "1e300", "1000", 0},
+        {kArbitrary, "1e300", "", "1e300", "1000", 1},
+        {kArbitrary, "1e6", "", "2e+5", "1e-200", 0}, // L^2 rounds to 0
+        {kArbitrary, "1e6", "", "2e+5", "1e-200", 1},
+        {kArbitrary, "1e6", "", "2e+5", "1e-320", 1}, // so does L / 1000
+        {kTube, "1e999", "1", "2e+5", "1000", 0},     // D^4 overflows
+        {kTube, "50", "1e-15", "2e+5", "1e-200", 0},  // 0 / 0
+        {kArbitrary, "1e999", "", "1e999", "1e999", 5},
+    };
+    for (const auto& input : cases) {
+        const auto outcome = CalcCriticalLoad(input, ".");
+        const auto* shown = std::get_if<CalcWarning>(&outcome);
+        ASSERT_NE(shown, nullptr) << Describe(input) << ": showed "
+                                  << std::get<CalcResult>(outcome).value;
+        EXPECT_EQ(shown->text, kOutOfRange) << Describe(input);
+    }
+}
+
+// Every scheme against pi^2 E I / (mu L)^2, and against its own load kind.
+TEST(CalcCriticalLoad, EverySchemeFollowsEulersFormula) {
+    const double inertia = 4e6, modulus = 2e5, length = 3000;
+    const double pi = std::acos(-1.0);
+    for (int scheme = 0; scheme < buckling::SchemeCount; ++scheme) {
+        const double mu = buckling::SchemeCoefficient(scheme);
+        const bool force = buckling::SchemeLoadKind(scheme) == buckling::LoadKind::Force;
+        const double euler = pi * pi * modulus * inertia / ((mu * length) * (mu * length));
+        const double expected = force ? euler : euler / (length / 1000);
+        const auto outcome =
+            CalcCriticalLoad({kArbitrary, "4e6", "", "2e5", "3000", scheme}, ".");
+        const auto& result = std::get<CalcResult>(outcome);
+        EXPECT_NEAR(buckling::ReadNumber(result.value), expected, 0.05) << "scheme " << scheme;
+        EXPECT_EQ(result.symbol, force ? "Fkr =" : "q =") << "scheme " << scheme;
+        EXPECT_EQ(result.unit, force ? "Н" : "Н/м") << "scheme " << scheme;
+    }
+}
+
+TEST(CalcCriticalLoad, SchemesFourAndNineAgree) {
+    const CalcInput four{kTube, "60", "4", "1.2e+5", "2500", 4};
+    CalcInput nine = four;
+    nine.scheme = 9;
+    EXPECT_EQ(std::get<CalcResult>(CalcCriticalLoad(four, ".")).value,
+              std::get<CalcResult>(CalcCriticalLoad(nine, ".")).value);
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#include "core/buckling.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct MaterialRow {
+    std::string_view name;
+    std::string_view modulusText;
+    double modulus; // MPa
+};
+
+TEST(Materials, ListTextsAndModulusTextsReadBackAsTheirModulus) {
+    const std::vector<MaterialRow> expected{
+        {"Сталь", "2e+5", 200000},
+        {"Алюминий", "6.8e+4", 68000},
+        {"Медь", "1e+5", 100000},
+        {"Титан", "1.2e+5", 120000},
+    };
+    ASSERT_EQ(static_cast<int>(expected.size()), buckling::MaterialCount);
+    for (int i = 0; i < buckling::MaterialCount; ++i) {
+        EXPECT_EQ(buckling::MaterialListText(i), expected[i].name) << "row " << i;
+        const auto text = buckling::MaterialModulusText(i);
+        ASSERT_TRUE(text.has_value()) << "row " << i;
+        EXPECT_EQ(*text, expected[i].modulusText) << "row " << i;
+        EXPECT_EQ(buckling::ReadNumber(*text), expected[i].modulus) << "row " << i;
+    }
+}
+
+TEST(Materials, NoRowMeansNoTextRatherThanAnEmptyOne) {
+    for (int index : {-1, buckling::MaterialCount, -100, 1000}) {
+        EXPECT_FALSE(buckling::MaterialModulusText(index).has_value()) << "index " << index;
+    }
+}
+
+} // namespace

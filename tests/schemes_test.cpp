@@ -1,0 +1,31 @@
+#include "core/buckling.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using buckling::LoadKind;
+
+struct SchemeRow {
+    double mu;
+    LoadKind load;
+};
+
+TEST(Schemes, CoefficientsAndLoadKindsOfTheTenButtons) {
+    // The textbook coefficients of the ten schemes, in button order.
+    const std::vector<SchemeRow> expected{
+        {1, LoadKind::Force},        {0.725, LoadKind::Distributed}, {2, LoadKind::Force},
+        {1.12, LoadKind::Distributed}, {0.5, LoadKind::Force},       {0.365, LoadKind::Distributed},
+        {0.7, LoadKind::Force},      {0.433, LoadKind::Distributed}, {0.576, LoadKind::Distributed},
+        {0.5, LoadKind::Force},
+    };
+    ASSERT_EQ(static_cast<int>(expected.size()), buckling::SchemeCount);
+    for (int i = 0; i < buckling::SchemeCount; ++i) {
+        EXPECT_EQ(buckling::SchemeCoefficient(i), expected[i].mu) << "scheme " << i;
+        EXPECT_EQ(buckling::SchemeLoadKind(i), expected[i].load) << "scheme " << i;
+    }
+}
+
+} // namespace
