@@ -15,7 +15,9 @@ constexpr std::string_view kNoLength = "Забыли ввести длину с�
 constexpr std::string_view kOutOfRange =
     "Слишком большие или слишком малые значения исходных данных";
 
-CalcOutcome Warn(std::string_view text) { return CalcWarning{std::string(text)}; }
+CalcOutcome Warn(std::string_view text) {
+    return CalcWarning{std::string(text)};
+}
 
 // Moment of inertia of a round tube, mm^4, from its outer diameter and inner diameter.
 // atan(1) / 16 is pi / 64; a wall as thick as the radius gives a solid bar.
@@ -62,7 +64,8 @@ CalcOutcome CalcCriticalLoad(const CalcInput& input, std::string_view decimalSep
     }
     const double mu = SchemeCoefficient(input.scheme);
     const double piSquared = std::pow(4 * std::atan(1.0), 2);
-    const double force = ((inertia * (modulus * piSquared)) / std::pow(length, 2)) / std::pow(mu, 2);
+    const double force =
+        ((inertia * (modulus * piSquared)) / std::pow(length, 2)) / std::pow(mu, 2);
     const double intensity = force / (length / 1000); // N per metre of length
 
     const bool isForce = SchemeLoadKind(input.scheme) == LoadKind::Force;
@@ -71,8 +74,8 @@ CalcOutcome CalcCriticalLoad(const CalcInput& input, std::string_view decimalSep
     if (!std::isfinite(shown)) {
         return Warn(kOutOfRange);
     }
-    return CalcResult{FormatResult(shown, decimalSeparator), isForce ? "Fkr =" : "q =",
-                      isForce ? "Н" : "Н/м"};
+    return CalcResult{FormatResult(shown, decimalSeparator),
+                      isForce ? "Fkr =" : "q =", isForce ? "Н" : "Н/м"};
 }
 
 } // namespace buckling

@@ -19,11 +19,15 @@ constexpr std::array<Material, MaterialCount> kMaterials{{
     {"Титан", "1.2e+5"},
 }};
 
-bool IsMaterial(int index) { return index >= 0 && index < MaterialCount; }
+bool IsMaterial(int index) {
+    return index >= 0 && index < MaterialCount;
+}
 
 } // namespace
 
-std::string_view MaterialListText(int index) { return kMaterials.at(index).name; }
+std::string_view MaterialListText(int index) {
+    return kMaterials.at(index).name;
+}
 
 std::optional<std::string_view> MaterialModulusText(int index) {
     if (!IsMaterial(index)) {

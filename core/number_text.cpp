@@ -17,14 +17,18 @@ constexpr std::size_t kMaxSignificantDigits = 800;
 // exponents are clamped well outside both so that no count can overflow.
 constexpr std::int64_t kExponentClamp = 1'000'000'000;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The number at the start of a text, blanks removed, split into its parts.
 struct NumberParts {
     bool negative = false;
-    std::string digits;           // significant digits, no leading zeros, at most the cap
-    bool truncatedNonZero = false; // a non-zero digit was dropped past the cap
+    std::string digits;               // significant digits, no leading zeros, at most the cap
+    bool truncatedNonZero = false;    // a non-zero digit was dropped past the cap
     std::int64_t decimalExponent = 0; // value = 0.digits * 10^decimalExponent
 };
 

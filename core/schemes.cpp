@@ -26,8 +26,12 @@ constexpr std::array<Scheme, SchemeCount> kSchemes{{
 
 } // namespace
 
-double SchemeCoefficient(int scheme) { return kSchemes.at(scheme).coefficient; }
+double SchemeCoefficient(int scheme) {
+    return kSchemes.at(scheme).coefficient;
+}
 
-LoadKind SchemeLoadKind(int scheme) { return kSchemes.at(scheme).load; }
+LoadKind SchemeLoadKind(int scheme) {
+    return kSchemes.at(scheme).load;
+}
 
 } // namespace buckling

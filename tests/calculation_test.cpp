@@ -66,8 +66,8 @@ TEST(CalcCriticalLoad, WorkedExamples) {
             expected.replace(expected.find('.'), 1, separator);
             const auto outcome = CalcCriticalLoad(input, separator);
             const auto* result = std::get_if<CalcResult>(&outcome);
-            ASSERT_NE(result, nullptr) << Describe(input) << ": warned "
-                                       << std::get<CalcWarning>(outcome).text;
+            ASSERT_NE(result, nullptr)
+                << Describe(input) << ": warned " << std::get<CalcWarning>(outcome).text;
             EXPECT_EQ(result->value, expected) << Describe(input);
             EXPECT_EQ(result->symbol, symbol) << Describe(input);
             EXPECT_EQ(result->unit, unit) << Describe(input);
@@ -140,8 +140,7 @@ TEST(CalcCriticalLoad, EverySchemeFollowsEulersFormula) {
         const bool force = buckling::SchemeLoadKind(scheme) == buckling::LoadKind::Force;
         const double euler = pi * pi * modulus * inertia / ((mu * length) * (mu * length));
         const double expected = force ? euler : euler / (length / 1000);
-        const auto outcome =
-            CalcCriticalLoad({kArbitrary, "4e6", "", "2e5", "3000", scheme}, ".");
+        const auto outcome = CalcCriticalLoad({kArbitrary, "4e6", "", "2e5", "3000", scheme}, ".");
         const auto& result = std::get<CalcResult>(outcome);
         EXPECT_NEAR(buckling::ReadNumber(result.value), expected, 0.05) << "scheme " << scheme;
         EXPECT_EQ(result.symbol, force ? "Fkr =" : "q =") << "scheme " << scheme;

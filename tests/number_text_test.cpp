@@ -86,8 +86,10 @@ TEST(ReadNumber, DropsSpacesTabsAndLineFeedsEverywhere) {
         {"1 00 000", 100000},
         {"  \t\n 42 \n", 42},
         {"- 1 . 5 e + 2", -150},
-        {"1\r2", 1},           // a carriage return ends the number
-        {"1\xC2\xA0" "2", 1}, // so does a no-break space
+        {"1\r2", 1}, // a carriage return ends the number
+        {"1\xC2\xA0"
+         "2",
+         1}, // so does a no-break space
         {"\r5", 0},
     });
 }

@@ -16,10 +16,11 @@ struct SchemeRow {
 TEST(Schemes, CoefficientsAndLoadKindsOfTheTenButtons) {
     // The textbook coefficients of the ten schemes, in button order.
     const std::vector<SchemeRow> expected{
-        {1, LoadKind::Force},        {0.725, LoadKind::Distributed}, {2, LoadKind::Force},
-        {1.12, LoadKind::Distributed}, {0.5, LoadKind::Force},       {0.365, LoadKind::Distributed},
-        {0.7, LoadKind::Force},      {0.433, LoadKind::Distributed}, {0.576, LoadKind::Distributed},
-        {0.5, LoadKind::Force},
+        {1, LoadKind::Force},           {0.725, LoadKind::Distributed},
+        {2, LoadKind::Force},           {1.12, LoadKind::Distributed},
+        {0.5, LoadKind::Force},         {0.365, LoadKind::Distributed},
+        {0.7, LoadKind::Force},         {0.433, LoadKind::Distributed},
+        {0.576, LoadKind::Distributed}, {0.5, LoadKind::Force},
     };
     ASSERT_EQ(static_cast<int>(expected.size()), buckling::SchemeCount);
     for (int i = 0; i < buckling::SchemeCount; ++i) {

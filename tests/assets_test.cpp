@@ -1,0 +1,119 @@
+// Checks the committed pictures in assets/ against what the window relies on:
+// the scheme pictures fill a fixed 65 x 300 slot on a white panel and are kept
+// to a few grey levels; the icon is a 32 x 32, 16-colour image.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum class Kind { Scheme, Icon };
+
+struct Asset {
+    const char* file;
+    Kind kind;
+};
+
+constexpr std::array<Asset, 11> Assets = {{
+    {"scheme0.png", Kind::Scheme},
+    {"scheme1.png", Kind::Scheme},
+    {"scheme2.png", Kind::Scheme},
+    {"scheme3.png", Kind::Scheme},
+    {"scheme4.png", Kind::Scheme},
+    {"scheme5.png", Kind::Scheme},
+    {"scheme6.png", Kind::Scheme},
+    {"scheme7.png", Kind::Scheme},
+    {"scheme8.png", Kind::Scheme},
+    {"scheme9.png", Kind::Scheme},
+    {"icon.png", Kind::Icon},
+}};
+
+QImage Load(const char* file) {
+    return QImage(QStringLiteral(ASSETS_DIR "/") + QString::fromUtf8(file));
+}
+
+std::set<QRgb> Colours(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y) | 0xff000000u);
+        }
+    }
+    return colours;
+}
+
+void CheckScheme(const char* file, const QImage& image) {
+    ASSERT_EQ(image.width(), 65) << file;
+    ASSERT_EQ(image.height(), 300) << file;
+
+    const std::set<QRgb> colours = Colours(image);
+    std::set<int> levels;
+    for (QRgb c : colours) {
+        EXPECT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c))
+            << file << ": colour #" << std::hex << (c & 0xffffffu) << " is not a grey";
+        levels.insert(qRed(c));
+    }
+    EXPECT_LE(levels.size(), 6u) << file << ": too many grey levels";
+    // A blank or washed-out picture would pass the checks above.
+    EXPECT_EQ(*levels.begin(), 0) << file << ": no black ink";
+
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (QPoint corner :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+        const QRgb c = image.pixel(corner);
+        EXPECT_TRUE(qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255)
+            << file << ": corner " << corner.x() << "," << corner.y() << " is #" << std::hex
+            << (c & 0xffffffu) << ", not white";
+    }
+}
+
+void CheckIcon(const char* file, const QImage& image) {
+    ASSERT_EQ(image.width(), 32) << file;
+    ASSERT_EQ(image.height(), 32) << file;
+    EXPECT_LE(Colours(image).size(), 16u) << file << ": too many colours";
+}
+
+TEST(Assets, EachFileHasTheSizeAndColoursTheWindowExpects) {
+    for (const Asset& asset : Assets) {
+        const QImage image = Load(asset.file);
+        if (image.isNull()) {
+            ADD_FAILURE() << asset.file << ": missing or unreadable";
+            continue;
+        }
+        if (asset.kind == Kind::Scheme) {
+            CheckScheme(asset.file, image);
+        } else {
+            CheckIcon(asset.file, image);
+        }
+    }
+}
+
+// The window shows one picture per scheme number; two equal pictures mean
+// one scheme shows another's supports.
+TEST(Assets, NoTwoSchemePicturesAreTheSame) {
+    std::vector<std::pair<const char*, QImage>> seen;
+    for (const Asset& asset : Assets) {
+        if (asset.kind != Kind::Scheme) {
+            continue;
+        }
+        const QImage image = Load(asset.file).convertToFormat(QImage::Format_RGB32);
+        if (image.isNull()) {
+            ADD_FAILURE() << asset.file << ": missing or unreadable";
+            continue;
+        }
+        for (const auto& [file, earlier] : seen) {
+            EXPECT_NE(image, earlier) << asset.file << " equals " << file;
+        }
+        seen.emplace_back(asset.file, image);
+    }
+}
+
+} // namespace

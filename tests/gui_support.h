@@ -1,0 +1,67 @@
+// Shared pieces of the window tests: the application, and catching the modal boxes
+// that a click opens without blocking the test.
+#pragma once
+
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+// Lets the test framework print Qt texts in its failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+// Types any text, one key press a character, as a keyboard with that layout would;
+// QTest::keyClicks only knows the Latin-1 letters.
+inline void TypeText(QWidget* target, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// What the user saw in a message box.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::vector<QMessageBox::StandardButton> buttons;
+};
+
+// Runs `action` and closes, with a click on its OK button, every message box it opens.
+// Returns what the boxes showed, in order.
+inline std::vector<SeenBox> CatchBoxes(const std::function<void()>& action) {
+    std::vector<SeenBox> seen;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        SeenBox shown{box->windowTitle(), box->text(), box->icon(), {}};
+        for (QAbstractButton* button : box->buttons()) {
+            shown.buttons.push_back(box->standardButton(button));
+        }
+        seen.push_back(shown);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else {
+            box->done(0);
+        }
+    });
+    poll.start();
+    action();
+    QApplication::processEvents();
+    poll.stop();
+    return seen;
+}
