@@ -41,10 +41,12 @@ CalcOutcome CalcCriticalLoad(const CalcInput& input, std::string_view decimalSep
         if (!(thickness > 0)) {
             return Warn(kNoThickness);
         }
-        inertia = TubeInertia(diameter, diameter - thickness * 2);
-        if (thickness > diameter / 2) {
+        // Doubling the thickness is exact (or overflows past any diameter); halving a
+        // subnormal diameter would round, and let a wall past the radius through.
+        if (thickness * 2 > diameter) {
             return Warn(kWallTooThick);
         }
+        inertia = TubeInertia(diameter, diameter - thickness * 2);
         break;
     }
     case SectionKind::Arbitrary:

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace buckling {
@@ -128,15 +129,37 @@ double Convert(const NumberParts& parts) {
     if (parts.decimalExponent < -330) {
         return sign * 0.0;
     }
-    std::string text = "0.";
-    text += parts.digits;
-    if (parts.truncatedNonZero) {
-        text += '1';
+    // What people type has few digits: up to 15 of them make an exact integer, and 10^22
+    // is the largest exact power of ten, so one multiplication or division rounds
+    // correctly, as from_chars would, in a fraction of its time.
+    constexpr std::size_t kExactDigits = 15;
+    constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::int64_t kLargestExactPower = std::size(kPowersOfTen) - 1;
+    if (parts.digits.size() <= kExactDigits) {
+        const std::int64_t scale =
+            parts.decimalExponent - static_cast<std::int64_t>(parts.digits.size());
+        if (scale >= -kLargestExactPower && scale <= kLargestExactPower) {
+            std::int64_t integer = 0;
+            for (const char digit : parts.digits) {
+                integer = integer * 10 + (digit - '0');
+            }
+            const double mantissa = static_cast<double>(integer);
+            return sign *
+                   (scale >= 0 ? mantissa * kPowersOfTen[scale] : mantissa / kPowersOfTen[-scale]);
+        }
     }
-    text += 'e';
-    text += std::to_string(parts.decimalExponent);
+    // "0.", the digits, a sticky digit, "e", an exponent of at most 4 characters.
+    char text[2 + kMaxSignificantDigits + 1 + 1 + 8];
+    char* out = std::copy(parts.digits.begin(), parts.digits.end(), std::copy_n("0.", 2, text));
+    if (parts.truncatedNonZero) {
+        *out++ = '1';
+    }
+    *out++ = 'e';
+    out = std::to_chars(out, text + sizeof text, parts.decimalExponent).ptr;
     double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(text, out, value);
     if (error == std::errc::result_out_of_range) {
         return sign * (parts.decimalExponent > 0 ? kLargest : 0.0);
     }

@@ -1,4 +1,5 @@
 #include "core/buckling.h"
+#include "tests/warning_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,7 @@ constexpr SectionKind kTube = SectionKind::Tube;
 constexpr SectionKind kArbitrary = SectionKind::Arbitrary;
 constexpr SectionKind kNone = SectionKind::None;
 
-const std::string kNoSection = "Забыли о параметрах сечения?";
-const std::string kNoDiameter = "Забыли ввести наружный диаметр трубы";
-const std::string kNoThickness = "Забыли ввести толщину стенки";
-const std::string kWallTooThick = "Заданная толщина больше половины наружного диаметра";
-const std::string kNoInertia = "А где момент инерции сечения?";
-const std::string kNoModulus = "Забыли ввести модуль Юнга";
-const std::string kNoLength = "Забыли ввести длину стержня";
-const std::string kOutOfRange = "Слишком большие или слишком малые значения исходных данных";
+using namespace warning_texts;
 
 std::string Describe(const CalcInput& in) {
     const char* kinds[] = {"none", "tube", "arbitrary"};
