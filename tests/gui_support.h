@@ -5,11 +5,14 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
@@ -65,3 +68,31 @@ inline std::vector<SeenBox> CatchBoxes(const std::function<void()>& action) {
     poll.stop();
     return seen;
 }
+
+// A shown, active Form1 and the few ways a user reaches its controls by name.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+    }
+
+    template <typename T = QWidget> T* Find(const QString& name) {
+        auto* found = window.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
+        return found;
+    }
+    void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
+    // Replaces a box's text the way a user does: select all, delete, type.
+    void Type(const QString& name, const QString& text) {
+        auto* box = Find<QLineEdit>(name);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        TypeText(box, text);
+    }
+
+    Form1 window;
+};

@@ -1,4 +1,4 @@
-#include "gui_support.h"
+#include "tests/gui_support.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -27,20 +27,8 @@ QString WithSeparator(QString pointText) {
     return pointText.replace('.', ExpectedSeparator());
 }
 
-class Form1Test : public testing::Test {
+class Form1Test : public WindowTest {
 protected:
-    void SetUp() override {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
-    }
-
-    template <typename T = QWidget> T* Find(const QString& name) {
-        auto* found = window.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
-        return found;
-    }
     QString Text(const QString& name) {
         QWidget* control = Find(name);
         if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -56,14 +44,6 @@ protected:
     }
     bool Shown(const QString& name) { return Find(name)->isVisibleTo(&window); }
 
-    void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
-    void Type(const QString& name, const QString& text) {
-        auto* box = Find<QLineEdit>(name);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        TypeText(box, text);
-    }
     // Picks a row of the material list with the mouse, as a user does.
     void PickMaterial(int row) {
         auto* combo = Find<QComboBox>(QStringLiteral("cmbMaterial"));
@@ -72,7 +52,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
         const QRect item = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-        QTRY_VERIFY(!list->isVisible());
+        // QTRY_VERIFY would only log to QtTest; the test framework must see a stuck list.
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
     }
     // Presses a scheme button; the warning boxes it opened, if any.
     std::vector<SeenBox> PressScheme(int scheme) {
@@ -90,8 +71,6 @@ protected:
         EXPECT_EQ(Text(QStringLiteral("Label7")), symbol);
         EXPECT_EQ(Text(QStringLiteral("Label8")), unit);
     }
-
-    Form1 window;
 };
 
 // ---- Layout -------------------------------------------------------------------

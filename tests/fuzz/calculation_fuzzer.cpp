@@ -1,0 +1,141 @@
+// Feeds the calculation every combination of section kind, scheme, separator and four
+// box texts, and checks that the user gets either the warning of the first failed check
+// or a result that reads as a number, with the symbol and unit of the scheme.
+//
+// Input layout: byte 0 picks the section kind (value % 3) and the separator (value / 3 % 3),
+// byte 1 the scheme (value % 10); the rest is the diameter-or-inertia, thickness, modulus
+// and length texts, split at 0xFF bytes (never part of a UTF-8 text, so never typed).
+#include "core/buckling.h"
+#include "tests/warning_texts.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+using buckling::CalcInput;
+using buckling::SectionKind;
+
+using namespace warning_texts;
+
+constexpr std::array<std::string_view, 3> kSeparators{".", ",", "\xD9\xAB"};
+
+[[noreturn]] void Fail(const CalcInput& input, const std::string& what) {
+    std::fprintf(stderr, "CalcCriticalLoad: section %d, scheme %d: %s\n",
+                 static_cast<int>(input.section), input.scheme, what.c_str());
+    std::abort();
+}
+
+// The warning the checks call for, recomputed from the texts; empty when all pass.
+std::string ExpectedWarning(const CalcInput& in) {
+    using buckling::ReadNumber;
+    switch (in.section) {
+    case SectionKind::None:
+        return kNoSection;
+    case SectionKind::Tube: {
+        const double d = ReadNumber(in.diamInertText);
+        const double s = ReadNumber(in.thickText);
+        if (!(d > 0)) {
+            return kNoDiameter;
+        }
+        if (!(s > 0)) {
+            return kNoThickness;
+        }
+        // s <= d / 2 in exact arithmetic: doubling is exact, or overflows to infinity
+        // only when s is beyond any d.
+        if (!(2 * s <= d)) {
+            return kWallTooThick;
+        }
+        break;
+    }
+    case SectionKind::Arbitrary:
+        if (!(ReadNumber(in.diamInertText) > 0)) {
+            return kNoInertia;
+        }
+        break;
+    }
+    if (!(ReadNumber(in.modulusText) > 0)) {
+        return kNoModulus;
+    }
+    if (!(ReadNumber(in.lengthText) > 0)) {
+        return kNoLength;
+    }
+    return {};
+}
+
+// A value text: integer digits without a leading zero (none for 0), the separator, one digit.
+bool IsValueText(const std::string& value, std::string_view separator) {
+    if (value.size() < separator.size() + 1) {
+        return false;
+    }
+    const std::size_t integerDigits = value.size() - separator.size() - 1;
+    for (std::size_t i = 0; i < integerDigits; ++i) {
+        if (value[i] < '0' || value[i] > '9' || (i == 0 && value[i] == '0')) {
+            return false;
+        }
+    }
+    const char last = value.back();
+    return value.compare(integerDigits, separator.size(), separator) == 0 && last >= '0' &&
+           last <= '9';
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) {
+        return 0;
+    }
+    CalcInput input;
+    input.section = static_cast<SectionKind>(data[0] % 3);
+    const std::string_view separator = kSeparators[data[0] / 3 % 3];
+    input.scheme = data[1] % buckling::SchemeCount;
+    std::array<std::string*, 4> texts{&input.diamInertText, &input.thickText, &input.modulusText,
+                                      &input.lengthText};
+    std::size_t field = 0;
+    for (std::size_t i = 2; i < size; ++i) {
+        if (data[i] == 0xFF) {
+            if (++field == texts.size()) {
+                break;
+            }
+        } else {
+            texts[field]->push_back(static_cast<char>(data[i]));
+        }
+    }
+
+    const auto outcome = buckling::CalcCriticalLoad(input, separator);
+    const std::string expectedWarning = ExpectedWarning(input);
+    if (const auto* warning = std::get_if<buckling::CalcWarning>(&outcome)) {
+        if (expectedWarning.empty() ? warning->text != kOutOfRange
+                                    : warning->text != expectedWarning) {
+            Fail(input, "warned \"" + warning->text + "\", checks call for \"" +
+                            (expectedWarning.empty() ? kOutOfRange : expectedWarning) + '"');
+        }
+    } else {
+        const auto& result = std::get<buckling::CalcResult>(outcome);
+        if (!expectedWarning.empty()) {
+            Fail(input,
+                 "gave " + result.value + " where the checks call for \"" + expectedWarning + '"');
+        }
+        if (!IsValueText(result.value, separator)) {
+            Fail(input, "value text \"" + result.value + '"');
+        }
+        const bool force = buckling::SchemeLoadKind(input.scheme) == buckling::LoadKind::Force;
+        if (result.symbol != (force ? "Fkr =" : "q =") || result.unit != (force ? "Н" : "Н/м")) {
+            Fail(input, "symbol \"" + result.symbol + "\", unit \"" + result.unit + '"');
+        }
+        // The separator is the only thing the caller's choice may change.
+        const auto withPoint = buckling::CalcCriticalLoad(input, ".");
+        const auto* pointResult = std::get_if<buckling::CalcResult>(&withPoint);
+        std::string pointValue = result.value;
+        pointValue.replace(pointValue.size() - 1 - separator.size(), separator.size(), ".");
+        if (pointResult == nullptr || pointResult->value != pointValue) {
+            Fail(input, "separator changed the digits of " + result.value);
+        }
+    }
+    return 0;
+}

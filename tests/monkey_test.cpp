@@ -1,0 +1,776 @@
+// A monkey at the mouse and keyboard: a long, seeded run of random user actions on the
+// real window, with hostile texts typed and pasted into every box. After each action the
+// window must still keep its rules: the inputs on view follow the section kind; a scheme
+// press gives one warning box with a fixed text and changes nothing, or a result; the
+// modulus box changes only by a material pick or by typing into it.
+//
+// KRAVELON_MONKEY_SEED and KRAVELON_MONKEY_STEPS set the run; a failure names the seed,
+// the step and the actions before it, and the same seed plays the same run again.
+#include "tests/gui_support.h"
+#include "tests/warning_texts.h"
+
+#include "core/buckling.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20040330;
+constexpr int kDefaultSteps = 3000;
+constexpr int kBigText = 1 << 20;
+
+const QString kWarningTitle = QStringLiteral("Внимание!!!");
+const QStringList kFixedWarnings = [] {
+    QStringList texts;
+    for (const std::string& text : warning_texts::kAll) {
+        texts << QString::fromStdString(text);
+    }
+    return texts;
+}();
+
+// Texts a person might type or paste: plain numbers, so that calculations do succeed,
+// and everything a box can hold that is not one.
+const QStringList kHostileTexts{
+    QString(),
+    QStringLiteral("   "),
+    QStringLiteral("1e999"),
+    QStringLiteral("-0"),
+    QStringLiteral("."),
+    QStringLiteral("e5"),
+    QString(400, u'7'),
+    QStringLiteral("0.") + QString(400, u'0') + u'1',
+    QStringLiteral("5") + QChar(0) + QStringLiteral("0"),
+    QStringLiteral("\u00A050"),
+    QStringLiteral("50\r5"),
+    QStringLiteral("\u200F42"),
+    QStringLiteral("пятьдесят"),
+    QStringLiteral("Сталь"),
+    QStringLiteral("\U0001F600"),
+    QStringLiteral("2,5e3"),
+    QStringLiteral("\t\n 7 "),
+    QStringLiteral("1e"),
+    QStringLiteral("+.5e-3"),
+    QStringLiteral("1e-323"),
+    QStringLiteral("1.5e-323"),
+    QStringLiteral("1e300"),
+    QStringLiteral("-50"),
+    QStringLiteral("25.01"),
+    QStringLiteral("50"),
+    QStringLiteral("5"),
+    QStringLiteral("25"),
+    QStringLiteral("2000"),
+    QStringLiteral("2e+5"),
+    QStringLiteral("1e6"),
+    QStringLiteral("1 500"),
+};
+
+// Megabyte texts: pasted, never typed key by key.
+const QStringList kBigTexts{
+    QStringLiteral("1") + QString(kBigText - 1, u'0'),
+    QString(kBigText - 2, u' ') + QStringLiteral("50"),
+    QStringLiteral("0.") + QString(kBigText - 3, u'0') + u'1',
+};
+
+// A random source whose sequence is the same with every compiler and library.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : engine_(seed) {}
+    int Below(qsizetype n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
+    bool Chance(int percent) { return Below(100) < percent; }
+    template <typename List> const auto& Pick(const List& list) { return list[Below(list.size())]; }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// Everything the user can see of the window's state.
+struct Snapshot {
+    bool tubeDown = false, arbitraryDown = false;
+    bool diamShown = false, thickShown = false, thickCaptionShown = false;
+    QString heading, diamSymbol, diamUnit;
+    QString diam, thick, modulus, length;
+    QString result, symbol, unit;
+    int material = -1;
+    QString materialText;
+};
+
+QString Shorten(const QString& text) {
+    QString shown = text.left(40);
+    for (QChar& c : shown) {
+        if (!c.isPrint()) {
+            c = u'?';
+        }
+    }
+    return text.size() > 40 ? QStringLiteral("\"%1...\" (%2 chars)").arg(shown).arg(text.size())
+                            : u'"' + shown + u'"';
+}
+
+std::string Differences(const Snapshot& seen, const Snapshot& expected) {
+    std::string out;
+    const auto field = [&](const char* name, const auto& got, const auto& want) {
+        if (got != want) {
+            out += std::string(name) + ": ";
+            if constexpr (std::is_same_v<std::decay_t<decltype(got)>, QString>) {
+                out += Shorten(got).toStdString() + ", expected " + Shorten(want).toStdString();
+            } else {
+                out += std::to_string(got) + ", expected " + std::to_string(want);
+            }
+            out += "\n";
+        }
+    };
+    field("Option1(0) down", seen.tubeDown, expected.tubeDown);
+    field("Option1(1) down", seen.arbitraryDown, expected.arbitraryDown);
+    field("txtDiamInert shown", seen.diamShown, expected.diamShown);
+    field("txtThick shown", seen.thickShown, expected.thickShown);
+    field("thickness captions shown", seen.thickCaptionShown, expected.thickCaptionShown);
+    field("Label1(0)", seen.heading, expected.heading);
+    field("Label6(0)", seen.diamSymbol, expected.diamSymbol);
+    field("Label2", seen.diamUnit, expected.diamUnit);
+    field("txtDiamInert", seen.diam, expected.diam);
+    field("txtThick", seen.thick, expected.thick);
+    field("txtModYunga", seen.modulus, expected.modulus);
+    field("txtLength", seen.length, expected.length);
+    field("txtResult", seen.result, expected.result);
+    field("Label7", seen.symbol, expected.symbol);
+    field("Label8", seen.unit, expected.unit);
+    field("cmbMaterial row", seen.material, expected.material);
+    field("cmbMaterial text", seen.materialText, expected.materialText);
+    return out;
+}
+
+// What an action did, as far as the window's rules care.
+struct Effect {
+    std::optional<int> section;  // a section button was pressed
+    std::optional<int> scheme;   // a scheme button was pressed
+    QString infoTitle;           // the help or about button was pressed: its box's title
+    QLineEdit* edited = nullptr; // the box the action typed into
+    bool onMaterialList = false; // the action worked the material list
+};
+
+class MonkeyTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        for (const char* name : {"txtDiamInert", "txtThick", "txtModYunga", "txtLength"}) {
+            inputs.push_back(Find<QLineEdit>(name));
+        }
+        resultBox = Find<QLineEdit>("txtResult");
+        combo = Find<QComboBox>("cmbMaterial");
+        QObject::connect(combo, &QComboBox::activated, [this](int row) { picks.push_back(row); });
+        for (int i = 0; i < 2; ++i) {
+            sectionButtons.push_back(Find<QPushButton>(QStringLiteral("Option1(%1)").arg(i)));
+        }
+        for (int i = 0; i < buckling::SchemeCount; ++i) {
+            schemeButtons.push_back(Find<QPushButton>(QStringLiteral("Command1(%1)").arg(i)));
+        }
+        aboutButton = Find<QPushButton>("Command2");
+        helpButton = Find<QPushButton>("Command3");
+    }
+
+    Snapshot Capture() {
+        const auto text = [this](const char* name) { return Find<QLabel>(name)->text(); };
+        const auto shown = [this](const char* name) {
+            return Find<QWidget>(name)->isVisibleTo(&window);
+        };
+        Snapshot s;
+        s.tubeDown = sectionButtons[0]->isChecked();
+        s.arbitraryDown = sectionButtons[1]->isChecked();
+        s.diamShown = shown("txtDiamInert");
+        s.thickShown = shown("txtThick");
+        s.thickCaptionShown = shown("Label6(1)") && shown("Label3");
+        s.heading = text("Label1(0)");
+        s.diamSymbol = text("Label6(0)");
+        s.diamUnit = text("Label2");
+        s.diam = inputs[0]->text();
+        s.thick = inputs[1]->text();
+        s.modulus = inputs[2]->text();
+        s.length = inputs[3]->text();
+        s.result = resultBox->text();
+        s.symbol = text("Label7");
+        s.unit = text("Label8");
+        s.material = combo->currentIndex();
+        s.materialText = combo->currentText();
+        return s;
+    }
+
+    // ---- Actions: each does what a user does, and says what it meant to do -----------
+
+    // Runs one action and closes, the way a user might, every message box it opens.
+    std::vector<SeenBox> Closing(const std::function<void()>& action) {
+        std::vector<SeenBox> seen;
+        QTimer poll;
+        poll.setInterval(0);
+        QElapsedTimer unfocused; // how long a box has been up without the focus
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) {
+                unfocused.invalidate();
+                return;
+            }
+            if (!box->isActiveWindow()) {
+                // Keys reach a box only once it has the focus; one that never gets it
+                // is a failure, not a hang.
+                if (!unfocused.isValid()) {
+                    unfocused.start();
+                } else if (unfocused.elapsed() > 2000) {
+                    seen.push_back({box->windowTitle() + QStringLiteral(" (never had the focus)"),
+                                    box->text(),
+                                    box->icon(),
+                                    {}});
+                    box->done(0);
+                }
+                return;
+            }
+            unfocused.invalidate();
+            seen.push_back({box->windowTitle(), box->text(), box->icon(), {}});
+            // Keys go where the box's focus is, as the window system sends them.
+            QWidget* keys = box->focusWidget() != nullptr ? box->focusWidget() : box;
+            switch (dice.Below(4)) {
+            case 0:
+                QTest::keyClick(keys, Qt::Key_Escape);
+                break;
+            case 1:
+                QTest::keyClick(keys, Qt::Key_Return);
+                break;
+            case 2:
+                QTest::keyClick(keys, Qt::Key_Space);
+                break;
+            default:
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            }
+            if (box->isVisible()) {
+                box->done(0); // the window must never be left behind a box
+                seen.back().title += QStringLiteral(" (did not close)");
+            }
+        });
+        poll.start();
+        action();
+        QApplication::processEvents();
+        poll.stop();
+        return seen;
+    }
+
+    // What pressing `button` means.
+    Effect Meaning(QAbstractButton* button) {
+        Effect effect;
+        for (int i = 0; i < 2; ++i) {
+            if (button == sectionButtons[i]) {
+                effect.section = i;
+            }
+        }
+        for (int i = 0; i < buckling::SchemeCount; ++i) {
+            if (button == schemeButtons[i]) {
+                effect.scheme = i;
+            }
+        }
+        if (button == aboutButton) {
+            effect.infoTitle = QStringLiteral("О программе");
+        }
+        if (button == helpButton) {
+            effect.infoTitle = QStringLiteral("Справка");
+        }
+        return effect;
+    }
+
+    QPoint SomewhereIn(QWidget* control) {
+        return {1 + dice.Below(std::max(1, control->width() - 2)),
+                1 + dice.Below(std::max(1, control->height() - 2))};
+    }
+
+    bool OnMaterialList(QWidget* control) {
+        return control != nullptr && (control == combo || combo->isAncestorOf(control));
+    }
+
+    std::vector<QLineEdit*> VisibleBoxes() {
+        std::vector<QLineEdit*> boxes;
+        for (QLineEdit* box : inputs) {
+            if (box->isVisibleTo(&window)) {
+                boxes.push_back(box);
+            }
+        }
+        boxes.push_back(resultBox);
+        boxes.push_back(combo->lineEdit());
+        return boxes;
+    }
+
+    Effect ClickButton(std::string& log) {
+        std::vector<QPushButton*> buttons = schemeButtons;
+        buttons.insert(buttons.end(), sectionButtons.begin(), sectionButtons.end());
+        buttons.insert(buttons.end(), sectionButtons.begin(), sectionButtons.end());
+        if (dice.Chance(10)) {
+            buttons.push_back(dice.Chance(50) ? aboutButton : helpButton);
+        }
+        QPushButton* button = dice.Pick(buttons);
+        log = "click " + button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton, {}, SomewhereIn(button));
+        return Meaning(button);
+    }
+
+    // A click on a random point of the window, whatever is there.
+    Effect ClickAnywhere(std::string& log) {
+        const QPoint at(dice.Below(window.width()), dice.Below(window.height()));
+        QWidget* target = window.childAt(at);
+        if (target == nullptr) {
+            target = &window;
+        }
+        log = "click at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + " (" +
+              target->metaObject()->className() + " " + target->objectName().toStdString() + ")";
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
+        if (OnMaterialList(target)) {
+            Effect effect;
+            effect.onMaterialList = true;
+            if (combo->view()->isVisible()) {
+                // A list opened by a press ignores releases for a double-click interval,
+                // so that the press's own release picks nothing; a person is slower.
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+            }
+            CloseListIfOpen(log);
+            return effect;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+            return Meaning(button);
+        }
+        return {};
+    }
+
+    void CloseListIfOpen(std::string& log) {
+        QAbstractItemView* list = combo->view();
+        if (!list->isVisible()) {
+            return;
+        }
+        if (dice.Chance(25)) {
+            log += ", Esc on the list";
+            QTest::keyClick(list, Qt::Key_Escape);
+        } else {
+            const int row = dice.Below(combo->count());
+            log += ", row " + std::to_string(row);
+            const QRect item = list->visualRect(list->model()->index(row, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (list->isVisible() && waited.elapsed() < 2000) {
+            QTest::qWait(5);
+        }
+        EXPECT_FALSE(list->isVisible()) << "the material list stayed open";
+    }
+
+    Effect PickFromList(std::string& log) {
+        log = "open the material list";
+        combo->showPopup();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
+        CloseListIfOpen(log);
+        Effect effect;
+        effect.onMaterialList = true;
+        return effect;
+    }
+
+    Effect Wheel(std::string& log) {
+        std::vector<QWidget*> targets{combo, combo, inputs[2], inputs[3], schemeButtons[0]};
+        QWidget* target = dice.Pick(targets);
+        const int delta = dice.Chance(50) ? 120 : -120;
+        log = "wheel " + std::to_string(delta) + " on " + target->objectName().toStdString();
+        const QPointF at = SomewhereIn(target);
+        QWheelEvent wheel(at, target->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+        Effect effect;
+        effect.onMaterialList = target == combo;
+        return effect;
+    }
+
+    // Types a text one key press a character (a character outside the 16-bit range
+    // arrives as one key press carrying both halves, as from an input method).
+    static void TypeCharacters(QWidget* target, const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype length =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                    ? 2
+                    : 1;
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, text.mid(i, length),
+                                Qt::NoModifier);
+            i += length - 1;
+        }
+    }
+
+    QString RandomText() {
+        QString text = dice.Pick(kHostileTexts);
+        if (dice.Chance(20)) {
+            text += dice.Pick(kHostileTexts);
+        }
+        return text;
+    }
+
+    // Clicks into a box, empties it (or not) and types or pastes a text.
+    Effect Enter(std::string& log) {
+        const std::vector<QLineEdit*> boxes = VisibleBoxes();
+        QLineEdit* box = dice.Pick(boxes);
+        const QString name =
+            OnMaterialList(box) ? QStringLiteral("cmbMaterial's field") : box->objectName();
+        const bool empty = dice.Chance(80) || box->text().size() > 1000;
+        const bool paste = dice.Chance(30);
+        const QString text = RandomText();
+        log = std::string(paste ? "paste " : "type ") + Shorten(text).toStdString() +
+              (empty ? " into emptied " : " at the end of ") + name.toStdString();
+        QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
+        if (empty) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, dice.Chance(50) ? Qt::Key_Delete : Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(box, Qt::Key_End);
+        }
+        const QString before = box->text();
+        if (paste) {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            // A paste into a number box keeps every character, control characters included.
+            // (The material field is a plain one: its completer and length limit may alter it.)
+            if (!OnMaterialList(box)) {
+                EXPECT_TRUE(box->text() == before + text)
+                    << "pasting into " << name.toStdString() << " gave "
+                    << Shorten(box->text()).toStdString();
+            }
+        } else {
+            TypeCharacters(box, text);
+        }
+        Effect effect;
+        effect.edited = box;
+        effect.onMaterialList = OnMaterialList(box);
+        return effect;
+    }
+
+    // Keys on whatever has the focus: moving, editing, undoing, pressing.
+    Effect Keys(std::string& log) {
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* name;
+        };
+        const std::vector<Key> keys{
+            {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+            {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+            {Qt::Key_Space, Qt::NoModifier, "Space"},
+            {Qt::Key_Space, Qt::NoModifier, "Space"},
+            {Qt::Key_Return, Qt::NoModifier, "Enter"},
+            {Qt::Key_Escape, Qt::NoModifier, "Esc"},
+            {Qt::Key_Up, Qt::NoModifier, "Up"},
+            {Qt::Key_Down, Qt::NoModifier, "Down"},
+            {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+            {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+            {Qt::Key_Home, Qt::NoModifier, "Home"},
+            {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+            {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+            {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
+            {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
+        };
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || !window.isAncestorOf(focus)) {
+            focus = sectionButtons[0];
+            focus->setFocus();
+        }
+        const Key& key = dice.Pick(keys);
+        log = std::string(key.name) + " on " + focus->metaObject()->className() + " " +
+              (OnMaterialList(focus) ? std::string("cmbMaterial")
+                                     : focus->objectName().toStdString());
+        auto* box = qobject_cast<QLineEdit*>(focus);
+        if (key.key == Qt::Key_V && box != nullptr && box->text().size() > 1000) {
+            log += " (skipped: the box holds a long text)";
+            return {}; // keeps the run short: long texts are pasted by BigPaste alone
+        }
+        QTest::keyClick(focus, key.key, key.modifiers);
+        Effect effect;
+        if (OnMaterialList(focus)) {
+            effect.onMaterialList = true;
+            effect.edited = box;
+            CloseListIfOpen(log);
+        } else if (box != nullptr) {
+            effect.edited = box;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(focus);
+                   button != nullptr && key.key == Qt::Key_Space) {
+            effect = Meaning(button);
+        }
+        return effect;
+    }
+
+    // ---- Checks ----------------------------------------------------------------------
+
+    // Checks one action's outcome against the window's rules; false on a broken rule.
+    bool Check(const Snapshot& before, const Effect& effect, const std::vector<SeenBox>& boxes,
+               const std::vector<int>& picked) {
+        const Snapshot after = Capture();
+        Snapshot expected = before;
+
+        if (effect.section) {
+            const bool tube = *effect.section == 0;
+            expected.tubeDown = tube;
+            expected.arbitraryDown = !tube;
+            expected.diamShown = true;
+            expected.thickShown = tube;
+            expected.thickCaptionShown = tube;
+            expected.heading = tube ? QStringLiteral("Размеры сечения трубы")
+                                    : QStringLiteral("Минимальный главный момент инерции сечения");
+            expected.diamSymbol = tube ? QStringLiteral("D =") : QStringLiteral("I =");
+            expected.diamUnit = tube ? QStringLiteral("мм") : QStringLiteral("мм^4");
+        }
+
+        if (effect.scheme) {
+            // A scheme press reads the boxes as they were; the core says what must follow.
+            const buckling::CalcInput input{
+                before.tubeDown        ? buckling::SectionKind::Tube
+                : before.arbitraryDown ? buckling::SectionKind::Arbitrary
+                                       : buckling::SectionKind::None,
+                before.diam.toStdString(),
+                before.thick.toStdString(),
+                before.modulus.toStdString(),
+                before.length.toStdString(),
+                *effect.scheme,
+            };
+            const auto outcome = buckling::CalcCriticalLoad(input, separator.toStdString());
+            if (const auto* warning = std::get_if<buckling::CalcWarning>(&outcome)) {
+                const QString text = QString::fromStdString(warning->text);
+                ++tally.warnings[text];
+                EXPECT_EQ(boxes.size(), 1u) << "a warning is one box";
+                if (!boxes.empty()) {
+                    EXPECT_EQ(boxes[0].title, kWarningTitle);
+                    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+                    EXPECT_EQ(boxes[0].text, text);
+                    EXPECT_TRUE(kFixedWarnings.contains(boxes[0].text))
+                        << boxes[0].text.toStdString();
+                }
+            } else {
+                const auto& result = std::get<buckling::CalcResult>(outcome);
+                ++tally.results;
+                EXPECT_TRUE(boxes.empty())
+                    << "a result with a box: " << boxes[0].text.toStdString();
+                expected.result = QString::fromStdString(result.value);
+                expected.symbol = QString::fromStdString(result.symbol);
+                expected.unit = QString::fromStdString(result.unit);
+            }
+        } else if (!effect.infoTitle.isEmpty()) {
+            EXPECT_EQ(boxes.size(), 1u);
+            if (!boxes.empty()) {
+                EXPECT_EQ(boxes[0].title, effect.infoTitle);
+                EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+            }
+        } else {
+            EXPECT_TRUE(boxes.empty()) << "a box out of nowhere: " << boxes[0].title.toStdString();
+        }
+
+        tally.picks += static_cast<int>(picked.size());
+        if (!picked.empty()) {
+            EXPECT_TRUE(effect.onMaterialList) << "a material was picked by something else";
+            // The last pick wins; a row that is no material leaves the modulus alone.
+            for (const int row : picked) {
+                if (const auto text = buckling::MaterialModulusText(row)) {
+                    expected.modulus = QString::fromUtf8(text->data(), text->size());
+                }
+            }
+        }
+        if (effect.onMaterialList) {
+            expected.material = after.material;
+            expected.materialText = after.materialText;
+        }
+        // The box typed into holds whatever the typing made of it; nothing else does.
+        if (effect.edited == inputs[0]) {
+            expected.diam = after.diam;
+        } else if (effect.edited == inputs[1]) {
+            expected.thick = after.thick;
+        } else if (effect.edited == inputs[2]) {
+            expected.modulus = after.modulus;
+        } else if (effect.edited == inputs[3]) {
+            expected.length = after.length;
+        } else if (effect.edited == resultBox) {
+            expected.result = after.result;
+        }
+
+        // Independent of the above: what is on view follows the section kind.
+        EXPECT_FALSE(after.tubeDown && after.arbitraryDown) << "both section buttons down";
+        EXPECT_EQ(after.diamShown, after.tubeDown || after.arbitraryDown);
+        EXPECT_EQ(after.thickShown, after.tubeDown);
+        EXPECT_TRUE(window.isVisible()) << "the window closed";
+
+        const std::string differences = Differences(after, expected);
+        EXPECT_TRUE(differences.empty()) << differences;
+        return !testing::Test::HasFailure();
+    }
+
+    // Pastes a megabyte into a box, presses schemes and empties the box again: a long
+    // text makes every later repaint and key slow, so it does not stay for other actions.
+    bool BigPaste(std::string& log) {
+        const std::vector<QLineEdit*> boxes = VisibleBoxes();
+        QLineEdit* box = dice.Pick(boxes);
+        const QString& text = dice.Pick(kBigTexts);
+        log = "paste " + Shorten(text).toStdString() + " into " +
+              (OnMaterialList(box) ? std::string("cmbMaterial") : box->objectName().toStdString());
+        Snapshot before = Capture();
+        picks.clear();
+        QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        if (!OnMaterialList(box)) {
+            EXPECT_TRUE(box->text() == text)
+                << "the box kept " << box->text().size() << " of " << text.size() << " characters";
+        }
+        Effect pasted;
+        pasted.edited = box;
+        pasted.onMaterialList = OnMaterialList(box);
+        if (!Check(before, pasted, {}, picks)) {
+            return false;
+        }
+        for (int presses = 1 + dice.Below(2); presses > 0; --presses) {
+            const int scheme = dice.Below(buckling::SchemeCount);
+            log += ", press Command1(" + std::to_string(scheme) + ")";
+            before = Capture();
+            picks.clear();
+            const auto seen =
+                Closing([&] { QTest::mouseClick(schemeButtons[scheme], Qt::LeftButton); });
+            if (!Check(before, Meaning(schemeButtons[scheme]), seen, picks)) {
+                return false;
+            }
+        }
+        log += ", empty it";
+        before = Capture();
+        picks.clear();
+        QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), QString());
+        QApplication::clipboard()->setText(QStringLiteral("50"));
+        return Check(before, pasted, {}, picks);
+    }
+
+    // A box that got a long text back (undo brings it back) is emptied before anything
+    // else, as BigPaste does; false when none holds one.
+    bool EmptyLongText(std::string& log, Effect& effect) {
+        for (QLineEdit* box : VisibleBoxes()) {
+            if (box->text().size() > 1000) {
+                log = "empty " +
+                      (OnMaterialList(box) ? std::string("cmbMaterial")
+                                           : box->objectName().toStdString()) +
+                      " of its " + std::to_string(box->text().size()) + " characters";
+                QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_Delete);
+                effect.edited = box;
+                effect.onMaterialList = OnMaterialList(box);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Dice dice{SeedFromEnvironment()};
+    QString separator = QLocale::system().decimalPoint();
+    std::vector<QLineEdit*> inputs; // txtDiamInert, txtThick, txtModYunga, txtLength
+    QLineEdit* resultBox = nullptr;
+    QComboBox* combo = nullptr;
+    std::vector<QPushButton*> sectionButtons, schemeButtons;
+    QPushButton* aboutButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    std::vector<int> picks; // rows the material list reported as picked during an action
+    struct {
+        int results = 0, picks = 0;
+        std::map<QString, int> warnings;
+    } tally; // what the run reached, printed at its end
+
+public:
+    static std::uint64_t SeedFromEnvironment() {
+        bool ok = false;
+        const qulonglong seed = qEnvironmentVariable("KRAVELON_MONKEY_SEED").toULongLong(&ok);
+        return ok ? seed : kDefaultSeed;
+    }
+    static int StepsFromEnvironment() {
+        bool ok = false;
+        const int steps = qEnvironmentVariableIntValue("KRAVELON_MONKEY_STEPS", &ok);
+        return ok && steps > 0 ? steps : kDefaultSteps;
+    }
+};
+
+TEST_F(MonkeyTest, RandomUserActionsKeepTheWindowsRules) {
+    const std::uint64_t seed = SeedFromEnvironment();
+    const int steps = StepsFromEnvironment();
+    std::deque<std::string> history; // the last actions, for the failure message
+    const auto replay = [&] {
+        std::string out = "seed " + std::to_string(seed) +
+                          " (KRAVELON_MONKEY_SEED=" + std::to_string(seed) +
+                          " replays it); last actions:\n";
+        for (const auto& line : history) {
+            out += "  " + line + "\n";
+        }
+        return out;
+    };
+    for (int step = 0; step < steps; ++step) {
+        std::string log;
+        const int roll = dice.Below(1000);
+        bool kept = true;
+        if (roll < 2) {
+            kept = BigPaste(log);
+        } else {
+            const Snapshot before = Capture();
+            picks.clear();
+            Effect effect;
+            const auto seen = Closing([&] {
+                if (EmptyLongText(log, effect)) {
+                    return;
+                }
+                if (roll < 300) {
+                    effect = ClickButton(log);
+                } else if (roll < 380) {
+                    effect = ClickAnywhere(log);
+                } else if (roll < 440) {
+                    effect = PickFromList(log);
+                } else if (roll < 480) {
+                    effect = Wheel(log);
+                } else if (roll < 750) {
+                    effect = Enter(log);
+                } else {
+                    effect = Keys(log);
+                }
+            });
+            kept = Check(before, effect, seen, picks);
+        }
+        history.push_back(std::to_string(step) + ": " + log);
+        if (history.size() > 12) {
+            history.pop_front();
+        }
+        if (!kept) {
+            FAIL() << "rule broken at step " << step << "; " << replay();
+        }
+    }
+    int warnings = 0;
+    for (const auto& [text, count] : tally.warnings) {
+        warnings += count;
+    }
+    std::printf("monkey: %d actions, seed %llu: %d results, %d warnings (%zu of the %lld texts), "
+                "%d material picks\n",
+                steps, static_cast<unsigned long long>(seed), tally.results, warnings,
+                tally.warnings.size(), static_cast<long long>(kFixedWarnings.size()), tally.picks);
+}
+
+} // namespace
