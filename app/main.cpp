@@ -1,9 +1,17 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kravelon.Kravelon"));
+    // Qt's raster engine splits a fill of about 100 rows or more over the global thread
+    // pool, and the ten tall scheme buttons are painted that way: the first paint started
+    // a thread a core and waited on them, longer than the painting took. The program has
+    // no other use for the pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     Form1 window;
     window.show();
     return app.exec();

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -8,10 +9,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QResource>
 #include <QPushButton>
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +39,51 @@ const QStringList kAboutLines{
     QStringLiteral("Авторы: команда разработчиков «Кравелона»"),
     QStringLiteral("Версия 1"),
     QStringLiteral("30.03.2004г."),
+};
+
+// What a screen reader says for each control: what a sighted user reads off the window,
+// the caption or the label beside the box. Boxes whose meaning follows the section kind
+// and the result's unit are named when those change.
+struct AccessibleName {
+    QStringView control; // object name
+    QStringView name;
+};
+constexpr AccessibleName kAccessibleNames[] = {
+    {u"Option1(0)", u"Труба"},
+    {u"Option1(1)", u"Произвольное сечение"},
+    {u"txtThick", u"Толщина стенки s, мм"},
+    {u"cmbMaterial", u"Материал"},
+    {u"txtModYunga", u"Модуль Юнга, МПа"},
+    {u"txtLength", u"Длина стержня, мм"},
+    {u"Command2", u"О программе"},
+    {u"Command3", u"Справка"},
+};
+// txtDiamInert, by section kind: tube, arbitrary section.
+constexpr std::array<QStringView, 2> kDiamInertNames{
+    u"Наружный диаметр D, мм",
+    u"Минимальный главный момент инерции сечения I, мм⁴",
+};
+constexpr QStringView kResultName = u"Критическая нагрузка";
+constexpr QStringView kMaterialListName = u"Список материалов";
+
+// The scheme buttons show only pictures; their names say what each picture shows.
+constexpr std::array<QStringView, buckling::SchemeCount> kSchemeNames{
+    u"Схема 1: сосредоточенная сила сверху; низ — шарнир, "
+    u"верх — шарнир, закреплённый от бокового смещения",
+    u"Схема 2: распределённая нагрузка по длине; низ — шарнир, "
+    u"верх — шарнир, закреплённый от бокового смещения",
+    u"Схема 3: сосредоточенная сила сверху; низ — заделка, верх свободен",
+    u"Схема 4: распределённая нагрузка по длине; низ — заделка, верх свободен",
+    u"Схема 5: сосредоточенная сила сверху; низ — заделка, верх — заделка без поворота "
+    u"и бокового смещения, скользящая вдоль оси",
+    u"Схема 6: распределённая нагрузка по длине; оба конца в заделке",
+    u"Схема 7: сосредоточенная сила сверху; низ — заделка, "
+    u"верх — шарнир, закреплённый от бокового смещения",
+    u"Схема 8: распределённая нагрузка по длине; низ — заделка, "
+    u"верх — шарнир, закреплённый от бокового смещения",
+    u"Схема 9: распределённая нагрузка по длине; низ — шарнир, верх — заделка",
+    u"Схема 10: сосредоточенная сила сверху; низ — шарнир, "
+    u"верх — шарнир, закреплённый от бокового смещения; посередине высоты — боковая опора",
 };
 
 // The window was laid out in twips, 15 to a pixel at 96 dpi.
@@ -123,6 +173,19 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
     box.exec();
 }
 
+constexpr QSize kSchemePictureSize(65, 300);
+
+// A picture kept in the resources as raw 32-bit pixels (made from assets/ at build time).
+// The pixels are shown where they lie; a copy is made only if they are not word-aligned.
+QIcon RawPicture(const QString& path, QSize size) {
+    const QResource resource(path);
+    const uchar* pixels = resource.data();
+    const QImage image(pixels, size.width(), size.height(), size.width() * 4,
+                       QImage::Format_RGB32);
+    const bool aligned = reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
+    return QIcon(QPixmap::fromImage(aligned ? image : image.copy()));
+}
+
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -136,7 +199,7 @@ Form1::Form1(QWidget* parent)
       decimalSeparator_(QLocale::system().decimalPoint().toStdString()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(RawPicture(QStringLiteral(":/icon.rgb32"), QSize(32, 32)));
     setFixedSize(Pixels(10785), Pixels(7065));
 
     // One step below the desktop's size, as the layout was drawn for an 8-point font.
@@ -150,6 +213,7 @@ Form1::Form1(QWidget* parent)
 
     CreateControls();
     SetTabOrder();
+    NameControls();
     Load();
 }
 
@@ -204,8 +268,13 @@ void Form1::CreateControls() {
     for (int i = 0; i < buckling::SchemeCount; ++i) {
         auto* button =
             MakeButton(this, Indexed("Command1", i), {kSchemeLefts[i], 1800, 1000, 4500});
-        button->setIcon(QIcon(QStringLiteral(":/schemes/scheme%1.png").arg(i)));
-        button->setIconSize(QSize(65, 300));
+        button->setIcon(RawPicture(QStringLiteral(":/scheme%1.rgb32").arg(i), kSchemePictureSize));
+        button->setIconSize(kSchemePictureSize);
+        button->setAccessibleName(kSchemeNames[i].toString());
+        // The picture also shows the scheme's coefficient, written as the pictures write it.
+        button->setAccessibleDescription(
+            QStringLiteral("Коэффициент приведения длины μ = %1")
+                .arg(QString::number(buckling::SchemeCoefficient(i)).replace(u'.', u',')));
         schemeButtons_[i] = button;
     }
 
@@ -245,6 +314,17 @@ void Form1::SetTabOrder() {
     }
 }
 
+void Form1::NameControls() {
+    for (const auto& [control, name] : kAccessibleNames) {
+        findChild<QWidget*>(control.toString())->setAccessibleName(name.toString());
+    }
+    // The combo box's edit field takes the focus for it, so it answers for it too.
+    cmbMaterial_->lineEdit()->setAccessibleName(cmbMaterial_->accessibleName());
+    cmbMaterial_->view()->setAccessibleName(kMaterialListName.toString());
+    txtDiamInert_->setAccessibleName(kDiamInertNames[0].toString());
+    txtResult_->setAccessibleName(kResultName.toString());
+}
+
 void Form1::Load() {
     txtDiamInert_->hide();
     txtThick_->hide();
@@ -272,6 +352,7 @@ void Form1::ShowSectionInputs(int kind) {
     SetCaption(symbolLabels_[1], QStringLiteral("s ="));
     symbolLabels_[1]->setVisible(tube);
     SetCaption(diamUnit_, tube ? QStringLiteral("мм") : QStringLiteral("мм^4"));
+    txtDiamInert_->setAccessibleName(kDiamInertNames[tube ? 0 : 1].toString());
     diamUnit_->show();
     SetCaption(thickUnit_, QStringLiteral("мм"));
     thickUnit_->setVisible(tube);
@@ -313,6 +394,8 @@ void Form1::CalculateScheme(int scheme) {
     txtResult_->setCursorPosition(0);
     SetCaption(resultSymbol_, FromUtf8(result.symbol));
     SetCaption(resultUnit_, FromUtf8(result.unit));
+    txtResult_->setAccessibleName(kResultName.toString() + QStringLiteral(", ") +
+                                  resultUnit_->text());
 }
 
 void Form1::ShowHelp() {

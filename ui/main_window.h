@@ -28,6 +28,7 @@ public:
 private:
     void CreateControls();
     void SetTabOrder();
+    void NameControls();
     void Load();
 
     void ChooseSection(int kind);

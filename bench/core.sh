@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Core benchmarks (Google Benchmark): ReadNumber against strtod, FormatResult against
+# snprintf("%.1f"), one whole CalcCriticalLoad; the ratios come last.
+#
+#   bench/core.sh [BENCHMARK OPTIONS]     e.g. --benchmark_repetitions=5
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKRAVELON_BUILD_BENCH=ON \
+    -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench --parallel --target core_bench >/dev/null
+build-bench/bench/core_bench "$@"

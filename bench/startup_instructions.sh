@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The start-up benchmark's steady twin: instructions each program executes from its start
+# until it idles with its window painted, counted by callgrind, which counts the same on a
+# busy machine as on an idle one. The program against the bare window, and their ratio.
+#
+#   bench/startup_instructions.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+command -v valgrind >/dev/null || {
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends valgrind
+}
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKRAVELON_BUILD_BENCH=ON \
+    -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench --parallel --target kravelon minimal_window >/dev/null
+
+scratch=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" \
+    >"$scratch/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.05
+done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$scratch/display")" QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Ten seconds under callgrind are ample to start, paint and fall idle; the count is the
+# started process's own (a helper it forks is reported apart).
+count() {
+    local log=$scratch/$1.log
+    timeout -s TERM 10 valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+        --log-file="$log" "$2" >/dev/null 2>&1 || true
+    local pid
+    pid=$(sed -n '1s/^==\([0-9]*\)==.*/\1/p' "$log")
+    sed -n "s/^==$pid== Collected : \\([0-9]*\\).*/\\1/p" "$log"
+}
+program=$(count kravelon build-bench/app/kravelon)
+minimal=$(count minimal build-bench/bench/minimal_window)
+awk -v a="$program" -v b="$minimal" 'BEGIN {
+    printf "instructions from start to idle, window painted\n"
+    printf "  %-10s %12.1f M\n  %-10s %12.1f M\n  %-10s %12.3f\n", "kravelon", a / 1e6,
+           "minimal", b / 1e6, "ratio", a / b
+}'
