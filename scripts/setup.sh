@@ -7,6 +7,9 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb x11-utils
+    desktop-file-utils appstream dpkg-dev libx11-dev libxdamage-dev
+    clang libclang-rt-dev llvm # fuzz targets (libFuzzer runtime) and readable sanitizer stacks
+    xauth # xvfb-run, for the leak session on X11
 )
 
 missing=()

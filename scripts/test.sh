@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The benchmarks are built too, not run, so that they keep compiling.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVELON_BUILD_BENCH=ON
 cmake --build build --parallel
+# Fuzz targets, the suite under sanitizers, the leak session (before the summary below).
+scripts/hostile.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
