@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
         // The raster engine's own opaque format, so that QPixmap::fromImage takes the
         // bytes as they are instead of converting them into a copy on the heap.
         const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-        QFile out(folder.filePath(QFileInfo(args[i]).completeBaseName() + QStringLiteral(".rgb32")));
+        QFile out(
+            folder.filePath(QFileInfo(args[i]).completeBaseName() + QStringLiteral(".rgb32")));
         const auto size = static_cast<qint64>(pixels.sizeInBytes());
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             out.write(reinterpret_cast<const char*>(pixels.constBits()), size) != size) {

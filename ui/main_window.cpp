@@ -10,8 +10,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QResource>
 #include <QPushButton>
+#include <QResource>
 #include <QStringList>
 #include <QStringView>
 
@@ -180,8 +180,7 @@ constexpr QSize kSchemePictureSize(65, 300);
 QIcon RawPicture(const QString& path, QSize size) {
     const QResource resource(path);
     const uchar* pixels = resource.data();
-    const QImage image(pixels, size.width(), size.height(), size.width() * 4,
-                       QImage::Format_RGB32);
+    const QImage image(pixels, size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
     const bool aligned = reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
     return QIcon(QPixmap::fromImage(aligned ? image : image.copy()));
 }
