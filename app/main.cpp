@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kravelon.Kravelon"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KRAVELON_APP_ID));
     // Qt's raster engine splits a fill of about 100 rows or more over the global thread
     // pool, and the ten tall scheme buttons are painted that way: the first paint started
     // a thread a core and waited on them, longer than the painting took. The program has

@@ -1,6 +1,7 @@
 // Faults the fuzz targets led to, kept as plain tests so that every build checks them,
 // not only the clang build that runs the fuzzers.
 #include "core/buckling.h"
+#include "tests/warning_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ using buckling::CalcWarning;
 using buckling::ReadNumber;
 using buckling::SectionKind;
 
-const std::string kWallTooThick = "Заданная толщина больше половины наружного диаметра";
+using warning_texts::kWallTooThick;
 constexpr double kTiniest = std::numeric_limits<double>::denorm_min();
 
 struct WallCase {
