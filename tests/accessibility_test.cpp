@@ -2,7 +2,9 @@
 // interfaces give, so the tests read them the same way, through QAccessible.
 #include "tests/gui_support.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -67,8 +70,70 @@ TEST_F(AccessibilityTest, BoxesAreNamedByTheirCaptions) {
                   Find<QLabel>(QString::fromUtf8(row.caption))->text());
     }
     EXPECT_EQ(NameOf(QStringLiteral("cmbMaterial")), QStringLiteral("Материал"));
-    EXPECT_EQ(NameOf(QStringLiteral("Option1(0)")), QStringLiteral("Труба"));
-    EXPECT_EQ(NameOf(QStringLiteral("Command2")), QStringLiteral("О программе"));
+}
+
+// Voice control finds a button by the word on it, so each name begins with the caption.
+TEST_F(AccessibilityTest, ButtonNamesBeginWithTheirCaptions) {
+    int captioned = 0;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text().isEmpty()) {
+            continue;
+        }
+        ++captioned;
+        EXPECT_TRUE(AccessibleName(button).startsWith(button->text()))
+            << button->objectName().toStdString() << ": " << AccessibleName(button).toStdString();
+    }
+    EXPECT_EQ(captioned, 4); // the two section kinds, about and help
+    QAccessibleInterface* help =
+        QAccessible::queryAccessibleInterface(Find(QStringLiteral("Command3")));
+    EXPECT_EQ(help->text(QAccessible::Description), QStringLiteral("Справка"));
+}
+
+// The material box keeps its name whatever row is picked; the row is its value.
+TEST_F(AccessibilityTest, MaterialBoxKeepsItsNameAfterAPick) {
+    auto* combo = Find<QComboBox>(QStringLiteral("cmbMaterial"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(combo);
+    for (int row = 0; row < combo->count(); ++row) {
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        ASSERT_EQ(combo->currentIndex(), row);
+        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Материал"));
+        EXPECT_EQ(face->text(QAccessible::Value), combo->itemText(row));
+        EXPECT_EQ(face->role(), QAccessible::ComboBox);
+    }
+    // Its parts: the list and the edit field, which answers for the focus.
+    ASSERT_EQ(face->childCount(), 2);
+    EXPECT_EQ(face->child(0)->object(), combo->view());
+    EXPECT_EQ(face->child(1)->object(), combo->lineEdit());
+    EXPECT_EQ(face->focusChild()->object(), combo->lineEdit());
+    EXPECT_EQ(face->indexOfChild(face->child(1)), 1);
+    // Its action opens the list and, done again, closes it.
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }));
+    EXPECT_TRUE(face->state().expanded);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }));
+}
+
+// The window is a frame named by its title; the section box a panel named by its heading.
+TEST_F(AccessibilityTest, WindowAndSectionBoxHaveTheirRoles) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), window.windowTitle());
+    QAccessibleInterface* panel =
+        QAccessible::queryAccessibleInterface(Find(QStringLiteral("Picture1")));
+    EXPECT_EQ(panel->role(), QAccessible::Pane);
+    EXPECT_EQ(panel->parent()->object(), &window);
+    for (const char* button : {"", "Option1(0)", "Option1(1)"}) {
+        SCOPED_TRACE(button);
+        if (*button != 0) {
+            Click(QString::fromUtf8(button));
+        }
+        EXPECT_EQ(panel->text(QAccessible::Name),
+                  Find<QLabel>(QStringLiteral("Label1(0)"))->text());
+    }
 }
 
 // The shared box means a diameter for the tube and a moment of inertia otherwise; its name
@@ -138,6 +203,100 @@ TEST_F(AccessibilityTest, SchemeButtonsSayWhichSchemeTheyAre) {
             << face->text(QAccessible::Description).toStdString();
     }
     EXPECT_EQ(names.size(), static_cast<std::size_t>(buckling::SchemeCount));
+}
+
+// ---- What a reader is told after a scheme press ------------------------------------
+
+class AnnouncementTest : public AccessibilityTest {
+protected:
+    void EnterTube() {
+        Click(QStringLiteral("Option1(0)"));
+        Type(QStringLiteral("txtDiamInert"), QStringLiteral("50"));
+        Type(QStringLiteral("txtThick"), QStringLiteral("5"));
+        Type(QStringLiteral("txtModYunga"), QStringLiteral("2e5"));
+        Type(QStringLiteral("txtLength"), QStringLiteral("2000"));
+    }
+    // Presses a scheme button with Space, as a keyboard user does; the boxes it opened.
+    std::vector<SeenBox> PressWithSpace(int scheme) {
+        QWidget* button = Find(QStringLiteral("Command1(%1)").arg(scheme));
+        button->setFocus();
+        return CatchBoxes([&] { QTest::keyClick(button, Qt::Key_Space); });
+    }
+    QString Description(int scheme) {
+        return QAccessible::queryAccessibleInterface(
+                   Find(QStringLiteral("Command1(%1)").arg(scheme)))
+            ->text(QAccessible::Description);
+    }
+    static QString Separator() {
+        const QString set = qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR");
+        return set.isEmpty() ? QStringLiteral(",") : set;
+    }
+};
+
+struct Announced {
+    int scheme;
+    QString told; // with a point for the decimal separator
+};
+
+// The result, with its symbol and unit, is told on the pressed button, which keeps the
+// focus. (That a reader hears it, each time, is for the test over the real AT-SPI bus.)
+TEST_F(AnnouncementTest, ResultIsToldOnThePressedButtonWithoutMovingTheFocus) {
+    EnterTube();
+    const std::vector<Announced> rows{
+        {0, "Fkr = 89385.3 Н"},
+        {0, "Fkr = 89385.3 Н"},
+        {1, "q = 85027.6 Н/м"},
+        {2, "Fkr = 22346.3 Н"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.told.toStdString());
+        QWidget* button = Find(QStringLiteral("Command1(%1)").arg(row.scheme));
+        ASSERT_TRUE(PressWithSpace(row.scheme).empty());
+        const QString told = QString(row.told).replace(u'.', Separator());
+        EXPECT_EQ(QApplication::focusWidget(), button);
+        EXPECT_EQ(Description(row.scheme), told);
+        // The told text is what the bottom row shows.
+        EXPECT_EQ(told, Find<QLabel>(QStringLiteral("Label7"))->text() + u' ' +
+                            Find<QLineEdit>(QStringLiteral("txtResult"))->text() + u' ' +
+                            Find<QLabel>(QStringLiteral("Label8"))->text());
+    }
+    // The buttons pressed before have their own descriptions back.
+    EXPECT_TRUE(Description(0).startsWith(QStringLiteral("Коэффициент приведения длины")));
+    EXPECT_TRUE(Description(1).startsWith(QStringLiteral("Коэффициент приведения длины")));
+}
+
+TEST_F(AnnouncementTest, WarningIsToldOnThePressedButtonToo) {
+    const auto boxes = PressWithSpace(5);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(Description(5), boxes[0].text);
+    // The window gives the focus back to where it was once the box is closed.
+    EXPECT_EQ(window.focusWidget(), Find(QStringLiteral("Command1(5)")));
+}
+
+// Captions offer their text as text, so the symbol and the unit read like the value.
+TEST_F(AnnouncementTest, CaptionsOfferTheirTextAsText) {
+    EnterTube();
+    ASSERT_TRUE(PressWithSpace(1).empty());
+    for (const char* name : {"Label7", "Label8", "Label5", "Label1(0)"}) {
+        SCOPED_TRACE(name);
+        auto* label = Find<QLabel>(QString::fromUtf8(name));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(face->textInterface(), nullptr);
+        QAccessibleTextInterface* text = face->textInterface();
+        EXPECT_EQ(text->characterCount(), label->text().size());
+        EXPECT_EQ(text->text(0, text->characterCount()), label->text());
+        EXPECT_EQ(face->text(QAccessible::Name), label->text());
+        // Each character's box lies inside the label, one after another.
+        const QRect onScreen(label->mapToGlobal(QPoint()), label->size());
+        int left = onScreen.left();
+        for (int i = 0; i < text->characterCount(); ++i) {
+            const QRect box = text->characterRect(i);
+            EXPECT_TRUE(onScreen.contains(box.center())) << i;
+            EXPECT_GE(box.left(), left) << i;
+            left = box.left();
+            EXPECT_EQ(text->offsetAtPoint(box.center()), i);
+        }
+    }
 }
 
 } // namespace

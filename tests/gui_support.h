@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QString>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +24,11 @@
 
 // Lets the test framework print Qt texts in its failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
+    if (text.size() > 80) { // a pasted megabyte would bury the message
+        *out << '"' << text.left(40).toStdString() << "...\" (" << text.size() << " characters)";
+    } else {
+        *out << '"' << text.toStdString() << '"';
+    }
 }
 
 // Types any text, one key press a character, as a keyboard with that layout would;
@@ -30,6 +37,18 @@ inline void TypeText(QWidget* target, const QString& text) {
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Turns the mouse wheel over `target` by `notches` (up when positive), as the window
+// system delivers it: to the window, which hands it to the control under the pointer,
+// with the focus rules that a real wheel has.
+inline void TurnWheel(QWidget* target, int notches, std::optional<QPoint> at = std::nullopt) {
+    QWidget* top = target->window();
+    const QPointF inWindow = target->mapTo(top, at.value_or(target->rect().center()));
+    QWheelEvent wheel(inWindow, top->mapToGlobal(inWindow), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(top->windowHandle(), &wheel); // sendEvent would make it a synthetic one
 }
 
 // What the user saw in a message box.

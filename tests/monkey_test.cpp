@@ -1,8 +1,10 @@
-// A monkey at the mouse and keyboard: a long, seeded run of random user actions on the
-// real window, with hostile texts typed and pasted into every box. After each action the
-// window must still keep its rules: the inputs on view follow the section kind; a scheme
-// press gives one warning box with a fixed text and changes nothing, or a result; the
-// modulus box changes only by a material pick or by typing into it.
+// A monkey at the mouse, keyboard, wheel and screen reader: a long, seeded run of random
+// user actions on the real window, with hostile texts typed, pasted and set through the
+// accessibility interface into every box. After each action the window must still keep
+// its rules: the inputs on view follow the section kind; a scheme press gives one
+// warning box with a fixed text and changes nothing, or a result; the modulus box
+// changes only by a pick from the material list or by editing it; the material field
+// keeps what is typed into it; no box holds a text longer than the limit.
 //
 // KRAVELON_MONKEY_SEED and KRAVELON_MONKEY_STEPS set the run; a failure names the seed,
 // the step and the actions before it, and the same seed plays the same run again.
@@ -10,8 +12,11 @@
 #include "tests/warning_texts.h"
 
 #include "core/buckling.h"
+#include "ui/text_limit.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -22,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -36,7 +42,6 @@ namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20040330;
 constexpr int kDefaultSteps = 3000;
-constexpr int kBigText = 1 << 20;
 
 const QString kWarningTitle = QStringLiteral("Внимание!!!");
 const QStringList kFixedWarnings = [] {
@@ -64,6 +69,10 @@ const QStringList kHostileTexts{
     QStringLiteral("\u200F42"),
     QStringLiteral("пятьдесят"),
     QStringLiteral("Сталь"),
+    QStringLiteral("медь"), // the material names, as a completer would finish them
+    QStringLiteral("Титан"),
+    QStringLiteral("т"),
+    QStringLiteral("Ал"),
     QStringLiteral("\U0001F600"),
     QStringLiteral("2,5e3"),
     QStringLiteral("\t\n 7 "),
@@ -83,11 +92,13 @@ const QStringList kHostileTexts{
     QStringLiteral("1 500"),
 };
 
-// Megabyte texts: pasted, never typed key by key.
+// Texts as long as a box takes, and longer: pasted or set, never typed key by key.
 const QStringList kBigTexts{
-    QStringLiteral("1") + QString(kBigText - 1, u'0'),
-    QString(kBigText - 2, u' ') + QStringLiteral("50"),
-    QStringLiteral("0.") + QString(kBigText - 3, u'0') + u'1',
+    QStringLiteral("1") + QString(kMaxTextLength - 1, u'0'),
+    QString(kMaxTextLength - 2, u' ') + QStringLiteral("50"),
+    QStringLiteral("0.") + QString(kMaxTextLength - 3, u'0') + u'1',
+    QStringLiteral("1") + QString(kMaxTextLength, u'0'),
+    QString(3 * kMaxTextLength, u' ') + QStringLiteral("50"),
 };
 
 // A random source whose sequence is the same with every compiler and library.
@@ -163,7 +174,7 @@ struct Effect {
     std::optional<int> scheme;   // a scheme button was pressed
     QString infoTitle;           // the help or about button was pressed: its box's title
     QLineEdit* edited = nullptr; // the box the action typed into
-    bool onMaterialList = false; // the action worked the material list
+    bool mayPick = false;        // the action worked the material list, which may pick a row
 };
 
 class MonkeyTest : public WindowTest {
@@ -299,6 +310,11 @@ protected:
                 1 + dice.Below(std::max(1, control->height() - 2))};
     }
 
+    // Where the keys for a box go: the material box takes them for its edit field.
+    static QWidget* KeysFor(QLineEdit* box) {
+        return box->focusProxy() != nullptr ? box->focusProxy() : box;
+    }
+
     bool OnMaterialList(QWidget* control) {
         return control != nullptr && (control == combo || combo->isAncestorOf(control));
     }
@@ -340,7 +356,7 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window, at));
         if (OnMaterialList(target)) {
             Effect effect;
-            effect.onMaterialList = true;
+            effect.mayPick = combo->view()->isVisible(); // the click opened the list
             if (combo->view()->isVisible()) {
                 // A list opened by a press ignores releases for a double-click interval,
                 // so that the press's own release picks nothing; a person is slower.
@@ -383,21 +399,119 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
         CloseListIfOpen(log);
         Effect effect;
-        effect.onMaterialList = true;
+        effect.mayPick = true;
         return effect;
     }
 
+    // A wheel turn over a control: it picks a material only over the focused material
+    // box, and never moves the focus.
     Effect Wheel(std::string& log) {
-        std::vector<QWidget*> targets{combo, combo, inputs[2], inputs[3], schemeButtons[0]};
+        const std::vector<QWidget*> targets{combo,     combo->lineEdit(), inputs[2],
+                                            inputs[3], schemeButtons[0],  sectionButtons[1]};
         QWidget* target = dice.Pick(targets);
-        const int delta = dice.Chance(50) ? 120 : -120;
-        log = "wheel " + std::to_string(delta) + " on " + target->objectName().toStdString();
-        const QPointF at = SomewhereIn(target);
-        QWheelEvent wheel(at, target->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(target, &wheel);
+        const int notches = dice.Pick(std::vector{-1, 1, -2});
+        QWidget* focus = QApplication::focusWidget();
+        log = "wheel " + std::to_string(notches) + " over " +
+              (target == combo->lineEdit() ? std::string("cmbMaterial's field")
+                                           : target->objectName().toStdString()) +
+              (combo->hasFocus() ? " (cmbMaterial focused)" : "");
         Effect effect;
-        effect.onMaterialList = target == combo;
+        effect.mayPick = OnMaterialList(target) && combo->hasFocus();
+        TurnWheel(target, notches, SomewhereIn(target));
+        EXPECT_EQ(QApplication::focusWidget(), focus) << "the wheel moved the focus";
+        return effect;
+    }
+
+    QAccessibleInterface* Face(QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control);
+    }
+
+    // A screen reader's action on a control, one of those its interface offers.
+    Effect AccessibleAction(std::string& log) {
+        std::vector<QWidget*> targets{combo, aboutButton, helpButton};
+        for (int i = 0; i < 4; ++i) {
+            targets.insert(targets.end(), sectionButtons.begin(), sectionButtons.end());
+        }
+        targets.insert(targets.end(), schemeButtons.begin(), schemeButtons.end());
+        for (QLineEdit* box : VisibleBoxes()) {
+            targets.push_back(box);
+        }
+        QWidget* target = dice.Pick(targets);
+        QAccessibleActionInterface* actions = Face(target)->actionInterface();
+        const QStringList names = actions != nullptr ? actions->actionNames() : QStringList();
+        log = "screen reader on " + (target == combo->lineEdit()
+                                         ? std::string("cmbMaterial's field")
+                                         : target->objectName().toStdString());
+        if (names.isEmpty()) {
+            log += ": no action";
+            return {};
+        }
+        const QString name = dice.Pick(names);
+        log += ": " + name.toStdString();
+        Effect effect;
+        if (auto* button = qobject_cast<QAbstractButton*>(target);
+            button != nullptr && name != QAccessibleActionInterface::setFocusAction()) {
+            effect = Meaning(button);
+        }
+        actions->doAction(name);
+        if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isDown()) {
+            // Press animates a click: the click itself comes a moment later.
+            EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }));
+        }
+        if (target == combo) {
+            effect.mayPick = combo->view()->isVisible();
+            if (effect.mayPick) {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+            }
+            CloseListIfOpen(log);
+        }
+        return effect;
+    }
+
+    // A screen reader's edit of a box's text: an insertion, a deletion, or a new text,
+    // long ones included. What fits the box arrives whole; what does not is refused.
+    Effect AccessibleEdit(std::string& log) {
+        QLineEdit* box = dice.Pick(VisibleBoxes());
+        QAccessibleEditableTextInterface* editable = Face(box)->editableTextInterface();
+        const QString before = box->text();
+        const QString text = dice.Chance(3) ? dice.Pick(kBigTexts) : RandomText();
+        const int length = static_cast<int>(before.size());
+        const int from = dice.Below(length + 1);
+        const int to = from + dice.Below(length - from + 1);
+        QString wanted = before;
+        std::string what;
+        switch (dice.Below(4)) {
+        case 0:
+            what = "insert " + Shorten(text).toStdString() + " at " + std::to_string(from);
+            editable->insertText(from, text);
+            wanted.insert(from, text);
+            break;
+        case 1:
+            what = "replace " + std::to_string(from) + ".." + std::to_string(to) + " with " +
+                   Shorten(text).toStdString();
+            editable->replaceText(from, to, text);
+            wanted.replace(from, to - from, text);
+            break;
+        case 2:
+            what = "delete " + std::to_string(from) + ".." + std::to_string(to);
+            editable->deleteText(from, to);
+            wanted.remove(from, to - from);
+            break;
+        default:
+            what = "set the text to " + Shorten(text).toStdString();
+            Face(box)->setText(QAccessible::Value, text);
+            wanted = text;
+        }
+        log = "screen reader: " + what + " in " +
+              (OnMaterialList(box) ? std::string("cmbMaterial's field")
+                                   : box->objectName().toStdString());
+        const QString& expected = wanted.size() <= kMaxTextLength ? wanted : before;
+        EXPECT_TRUE(box->text() == expected)
+            << "the box holds " << Shorten(box->text()).toStdString() << ", expected "
+            << Shorten(expected).toStdString();
+        Effect effect;
+        effect.edited = box;
         return effect;
     }
 
@@ -436,28 +550,32 @@ protected:
               (empty ? " into emptied " : " at the end of ") + name.toStdString();
         QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
         if (empty) {
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(box, dice.Chance(50) ? Qt::Key_Delete : Qt::Key_Backspace);
+            QTest::keyClick(KeysFor(box), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(KeysFor(box), dice.Chance(50) ? Qt::Key_Delete : Qt::Key_Backspace);
         } else {
-            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(KeysFor(box), Qt::Key_End);
         }
         const QString before = box->text();
         if (paste) {
             QApplication::clipboard()->setText(text);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            // A paste into a number box keeps every character, control characters included.
-            // (The material field is a plain one: its completer and length limit may alter it.)
-            if (!OnMaterialList(box)) {
+            QTest::keyClick(KeysFor(box), Qt::Key_V, Qt::ControlModifier);
+            // A paste keeps every character, control characters included.
+            EXPECT_TRUE(box->text() == before + text)
+                << "pasting into " << name.toStdString() << " gave "
+                << Shorten(box->text()).toStdString();
+        } else {
+            TypeCharacters(KeysFor(box), text);
+            // The material field keeps what is typed letter for letter: nothing completes it.
+            const bool printable =
+                std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+            if (OnMaterialList(box) && printable) {
                 EXPECT_TRUE(box->text() == before + text)
-                    << "pasting into " << name.toStdString() << " gave "
+                    << "typing into " << name.toStdString() << " gave "
                     << Shorten(box->text()).toStdString();
             }
-        } else {
-            TypeCharacters(box, text);
         }
         Effect effect;
         effect.edited = box;
-        effect.onMaterialList = OnMaterialList(box);
         return effect;
     }
 
@@ -504,8 +622,9 @@ protected:
         QTest::keyClick(focus, key.key, key.modifiers);
         Effect effect;
         if (OnMaterialList(focus)) {
-            effect.onMaterialList = true;
-            effect.edited = box;
+            // Only the arrows pick; Enter, Tab and the editing keys leave the row as it is.
+            effect.mayPick = key.key == Qt::Key_Up || key.key == Qt::Key_Down;
+            effect.edited = combo->lineEdit();
             CloseListIfOpen(log);
         } else if (box != nullptr) {
             effect.edited = box;
@@ -582,7 +701,9 @@ protected:
 
         tally.picks += static_cast<int>(picked.size());
         if (!picked.empty()) {
-            EXPECT_TRUE(effect.onMaterialList) << "a material was picked by something else";
+            EXPECT_TRUE(effect.mayPick) << "a material was picked by something else";
+            EXPECT_EQ(after.materialText, combo->itemText(after.material))
+                << "the field does not show the row picked";
             // The last pick wins; a row that is no material leaves the modulus alone.
             for (const int row : picked) {
                 if (const auto text = buckling::MaterialModulusText(row)) {
@@ -590,8 +711,11 @@ protected:
                 }
             }
         }
-        if (effect.onMaterialList) {
+        if (effect.mayPick) {
             expected.material = after.material;
+            expected.materialText = after.materialText;
+        }
+        if (effect.edited == combo->lineEdit()) {
             expected.materialText = after.materialText;
         }
         // The box typed into holds whatever the typing made of it; nothing else does.
@@ -612,6 +736,9 @@ protected:
         EXPECT_EQ(after.diamShown, after.tubeDown || after.arbitraryDown);
         EXPECT_EQ(after.thickShown, after.tubeDown);
         EXPECT_TRUE(window.isVisible()) << "the window closed";
+        for (QLineEdit* box : VisibleBoxes()) {
+            EXPECT_LE(box->text().size(), kMaxTextLength) << box->objectName().toStdString();
+        }
 
         const std::string differences = Differences(after, expected);
         EXPECT_TRUE(differences.empty()) << differences;
@@ -629,17 +756,16 @@ protected:
         Snapshot before = Capture();
         picks.clear();
         QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(KeysFor(box), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(KeysFor(box), Qt::Key_Delete);
         QApplication::clipboard()->setText(text);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        if (!OnMaterialList(box)) {
-            EXPECT_TRUE(box->text() == text)
-                << "the box kept " << box->text().size() << " of " << text.size() << " characters";
-        }
+        QTest::keyClick(KeysFor(box), Qt::Key_V, Qt::ControlModifier);
+        // Taken whole, or refused whole when longer than a box takes.
+        const qsizetype kept = text.size() <= kMaxTextLength ? text.size() : 0;
+        EXPECT_TRUE(box->text() == text.left(kept))
+            << "the box kept " << box->text().size() << " of " << text.size() << " characters";
         Effect pasted;
         pasted.edited = box;
-        pasted.onMaterialList = OnMaterialList(box);
         if (!Check(before, pasted, {}, picks)) {
             return false;
         }
@@ -658,8 +784,8 @@ protected:
         before = Capture();
         picks.clear();
         QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(KeysFor(box), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(KeysFor(box), Qt::Key_Backspace);
         EXPECT_EQ(box->text(), QString());
         QApplication::clipboard()->setText(QStringLiteral("50"));
         return Check(before, pasted, {}, picks);
@@ -675,10 +801,9 @@ protected:
                                            : box->objectName().toStdString()) +
                       " of its " + std::to_string(box->text().size()) + " characters";
                 QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
-                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(box, Qt::Key_Delete);
+                QTest::keyClick(KeysFor(box), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(KeysFor(box), Qt::Key_Delete);
                 effect.edited = box;
-                effect.onMaterialList = OnMaterialList(box);
                 return true;
             }
         }
@@ -743,11 +868,15 @@ TEST_F(MonkeyTest, RandomUserActionsKeepTheWindowsRules) {
                     effect = ClickButton(log);
                 } else if (roll < 380) {
                     effect = ClickAnywhere(log);
-                } else if (roll < 440) {
+                } else if (roll < 430) {
                     effect = PickFromList(log);
                 } else if (roll < 480) {
                     effect = Wheel(log);
-                } else if (roll < 750) {
+                } else if (roll < 530) {
+                    effect = AccessibleAction(log);
+                } else if (roll < 560) {
+                    effect = AccessibleEdit(log);
+                } else if (roll < 790) {
                     effect = Enter(log);
                 } else {
                     effect = Keys(log);

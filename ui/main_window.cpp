@@ -1,6 +1,10 @@
 #include "ui/main_window.h"
 
-#include <QAbstractItemView>
+#include "ui/accessibility.h"
+#include "ui/material_box.h"
+#include "ui/option_buttons.h"
+#include "ui/text_limit.h"
+
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -18,7 +22,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -39,51 +42,6 @@ const QStringList kAboutLines{
     QStringLiteral("Авторы: команда разработчиков «Кравелона»"),
     QStringLiteral("Версия 1"),
     QStringLiteral("30.03.2004г."),
-};
-
-// What a screen reader says for each control: what a sighted user reads off the window,
-// the caption or the label beside the box. Boxes whose meaning follows the section kind
-// and the result's unit are named when those change.
-struct AccessibleName {
-    QStringView control; // object name
-    QStringView name;
-};
-constexpr AccessibleName kAccessibleNames[] = {
-    {u"Option1(0)", u"Труба"},
-    {u"Option1(1)", u"Произвольное сечение"},
-    {u"txtThick", u"Толщина стенки s, мм"},
-    {u"cmbMaterial", u"Материал"},
-    {u"txtModYunga", u"Модуль Юнга, МПа"},
-    {u"txtLength", u"Длина стержня, мм"},
-    {u"Command2", u"О программе"},
-    {u"Command3", u"Справка"},
-};
-// txtDiamInert, by section kind: tube, arbitrary section.
-constexpr std::array<QStringView, 2> kDiamInertNames{
-    u"Наружный диаметр D, мм",
-    u"Минимальный главный момент инерции сечения I, мм⁴",
-};
-constexpr QStringView kResultName = u"Критическая нагрузка";
-constexpr QStringView kMaterialListName = u"Список материалов";
-
-// The scheme buttons show only pictures; their names say what each picture shows.
-constexpr std::array<QStringView, buckling::SchemeCount> kSchemeNames{
-    u"Схема 1: сосредоточенная сила сверху; низ — шарнир, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 2: распределённая нагрузка по длине; низ — шарнир, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 3: сосредоточенная сила сверху; низ — заделка, верх свободен",
-    u"Схема 4: распределённая нагрузка по длине; низ — заделка, верх свободен",
-    u"Схема 5: сосредоточенная сила сверху; низ — заделка, верх — заделка без поворота "
-    u"и бокового смещения, скользящая вдоль оси",
-    u"Схема 6: распределённая нагрузка по длине; оба конца в заделке",
-    u"Схема 7: сосредоточенная сила сверху; низ — заделка, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 8: распределённая нагрузка по длине; низ — заделка, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 9: распределённая нагрузка по длине; низ — шарнир, верх — заделка",
-    u"Схема 10: сосредоточенная сила сверху; низ — шарнир, "
-    u"верх — шарнир, закреплённый от бокового смещения; посередине высоты — боковая опора",
 };
 
 // The window was laid out in twips, 15 to a pixel at 96 dpi.
@@ -131,7 +89,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, Twips at, Qt::Alignment 
 
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, Twips at) {
     auto* box = Make<QLineEdit>(parent, name, at);
-    box->setMaxLength(std::numeric_limits<int>::max()); // a pasted text is never cut short
+    LimitTextLength(box);
     return box;
 }
 
@@ -196,6 +154,8 @@ Form1::Form1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       decimalSeparator_(QLocale::system().decimalPoint().toStdString()) {
+    // Before the first accessibility event, which would give the window Qt's interface.
+    accessibility::InstallInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
     setWindowIcon(RawPicture(QStringLiteral(":/icon.rgb32"), QSize(32, 32)));
@@ -212,7 +172,7 @@ Form1::Form1(QWidget* parent)
 
     CreateControls();
     SetTabOrder();
-    NameControls();
+    accessibility::NameControls(this);
     Load();
 }
 
@@ -251,6 +211,8 @@ void Form1::CreateControls() {
     }
     cmbMaterial_->setCurrentIndex(-1);
     cmbMaterial_->setEditText(QStringLiteral("Материал"));
+    MakePickOnly(cmbMaterial_);
+    LimitTextLength(cmbMaterial_->lineEdit());
 
     auto* modulusCaption =
         MakeLabel(this, QStringLiteral("Label4"), {5520, 600, 2055, 375}, Qt::AlignHCenter, true);
@@ -269,11 +231,6 @@ void Form1::CreateControls() {
             MakeButton(this, Indexed("Command1", i), {kSchemeLefts[i], 1800, 1000, 4500});
         button->setIcon(RawPicture(QStringLiteral(":/scheme%1.rgb32").arg(i), kSchemePictureSize));
         button->setIconSize(kSchemePictureSize);
-        button->setAccessibleName(kSchemeNames[i].toString());
-        // The picture also shows the scheme's coefficient, written as the pictures write it.
-        button->setAccessibleDescription(
-            QStringLiteral("Коэффициент приведения длины μ = %1")
-                .arg(QString::number(buckling::SchemeCoefficient(i)).replace(u'.', u',')));
         schemeButtons_[i] = button;
     }
 
@@ -292,9 +249,8 @@ void Form1::CreateControls() {
     helpButton_->setText(QStringLiteral("HELP"));
     FitButtonCaption(helpButton_);
 
-    for (int i = 0; i < 2; ++i) {
-        connect(sectionButtons_[i], &QPushButton::clicked, this, [this, i] { ChooseSection(i); });
-    }
+    auto* sectionKinds = new OptionButtons({sectionButtons_.begin(), sectionButtons_.end()}, this);
+    connect(sectionKinds, &OptionButtons::chosen, this, &Form1::ShowSectionInputs);
     connect(cmbMaterial_, &QComboBox::activated, this, &Form1::FillModulusFromMaterial);
     for (int i = 0; i < buckling::SchemeCount; ++i) {
         connect(schemeButtons_[i], &QPushButton::clicked, this, [this, i] { CalculateScheme(i); });
@@ -313,17 +269,6 @@ void Form1::SetTabOrder() {
     }
 }
 
-void Form1::NameControls() {
-    for (const auto& [control, name] : kAccessibleNames) {
-        findChild<QWidget*>(control.toString())->setAccessibleName(name.toString());
-    }
-    // The combo box's edit field takes the focus for it, so it answers for it too.
-    cmbMaterial_->lineEdit()->setAccessibleName(cmbMaterial_->accessibleName());
-    cmbMaterial_->view()->setAccessibleName(kMaterialListName.toString());
-    txtDiamInert_->setAccessibleName(kDiamInertNames[0].toString());
-    txtResult_->setAccessibleName(kResultName.toString());
-}
-
 void Form1::Load() {
     txtDiamInert_->hide();
     txtThick_->hide();
@@ -332,26 +277,18 @@ void Form1::Load() {
     }
 }
 
-// The two section buttons act as option buttons: the pressed one stays down and the
-// other comes up. A QButtonGroup would do that too, but it also takes the unchosen
-// button out of the Tab order, and both are meant to be reached with Tab.
-void Form1::ChooseSection(int kind) {
-    sectionButtons_[kind]->setChecked(true); // a click on the chosen one leaves it down
-    sectionButtons_[1 - kind]->setChecked(false);
-    ShowSectionInputs(kind);
-}
-
 void Form1::ShowSectionInputs(int kind) {
     const bool tube = kind == 0;
     txtDiamInert_->show();
     txtThick_->setVisible(tube);
-    SetCaption(heading_, tube ? QStringLiteral("Размеры сечения трубы")
-                              : QStringLiteral("Минимальный главный момент инерции сечения"));
+    const QString heading = tube ? QStringLiteral("Размеры сечения трубы")
+                                 : QStringLiteral("Минимальный главный момент инерции сечения");
+    SetCaption(heading_, heading);
     SetCaption(symbolLabels_[0], tube ? QStringLiteral("D =") : QStringLiteral("I ="));
     SetCaption(symbolLabels_[1], QStringLiteral("s ="));
     symbolLabels_[1]->setVisible(tube);
     SetCaption(diamUnit_, tube ? QStringLiteral("мм") : QStringLiteral("мм^4"));
-    txtDiamInert_->setAccessibleName(kDiamInertNames[tube ? 0 : 1].toString());
+    accessibility::NameSectionInputs(this, tube, heading);
     diamUnit_->show();
     SetCaption(thickUnit_, QStringLiteral("мм"));
     thickUnit_->setVisible(tube);
@@ -385,7 +322,9 @@ void Form1::CalculateScheme(int scheme) {
     };
     const auto outcome = buckling::CalcCriticalLoad(input, decimalSeparator_);
     if (const auto* warning = std::get_if<buckling::CalcWarning>(&outcome)) {
-        ShowMessage(this, QMessageBox::Warning, kWarningTitle, FromUtf8(warning->text));
+        const QString text = FromUtf8(warning->text);
+        accessibility::AnnounceOutcome(schemeButtons_, scheme, text);
+        ShowMessage(this, QMessageBox::Warning, kWarningTitle, text);
         return;
     }
     const auto& result = std::get<buckling::CalcResult>(outcome);
@@ -393,8 +332,11 @@ void Form1::CalculateScheme(int scheme) {
     txtResult_->setCursorPosition(0);
     SetCaption(resultSymbol_, FromUtf8(result.symbol));
     SetCaption(resultUnit_, FromUtf8(result.unit));
-    txtResult_->setAccessibleName(kResultName.toString() + QStringLiteral(", ") +
-                                  resultUnit_->text());
+    accessibility::NameResult(txtResult_, resultUnit_->text());
+    accessibility::AnnounceOutcome(
+        schemeButtons_, scheme,
+        QStringLiteral("%1 %2 %3")
+            .arg(resultSymbol_->text(), txtResult_->text(), resultUnit_->text()));
 }
 
 void Form1::ShowHelp() {

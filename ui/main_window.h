@@ -28,10 +28,8 @@ public:
 private:
     void CreateControls();
     void SetTabOrder();
-    void NameControls();
     void Load();
 
-    void ChooseSection(int kind);
     void ShowSectionInputs(int kind);
     void FillModulusFromMaterial();
     void CalculateScheme(int scheme);

@@ -1,0 +1,303 @@
+#include "ui/accessibility.h"
+
+#include "core/buckling.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringView>
+#include <QStyle>
+#include <QTextDocument>
+
+#include <array>
+
+namespace accessibility {
+namespace {
+
+// Boxes are named by the caption a sighted user reads beside or above them; the boxes
+// whose meaning follows the section kind or the result are named when those change.
+struct AccessibleName {
+    QStringView control; // object name
+    QStringView name;
+};
+constexpr AccessibleName kBoxNames[] = {
+    {u"txtThick", u"Толщина стенки s, мм"},
+    {u"cmbMaterial", u"Материал"},
+    {u"txtModYunga", u"Модуль Юнга, МПа"},
+    {u"txtLength", u"Длина стержня, мм"},
+};
+// txtDiamInert, by section kind: tube, arbitrary section.
+constexpr std::array<QStringView, 2> kDiamInertNames{
+    u"Наружный диаметр D, мм",
+    u"Минимальный главный момент инерции сечения I, мм⁴",
+};
+constexpr QStringView kResultName = u"Критическая нагрузка";
+constexpr QStringView kMaterialListName = u"Список материалов";
+// "HELP" is named by its caption, so that voice control finds the word on the screen;
+// its description says it in Russian.
+constexpr QStringView kHelpDescription = u"Справка";
+
+// The scheme buttons show only pictures; their names say what each picture shows.
+constexpr std::array<QStringView, buckling::SchemeCount> kSchemeNames{
+    u"Схема 1: сосредоточенная сила сверху; низ — шарнир, "
+    u"верх — шарнир, закреплённый от бокового смещения",
+    u"Схема 2: распределённая нагрузка по длине; низ — шарнир, "
+    u"верх — шарнир, закреплённый от бокового смещения",
+    u"Схема 3: сосредоточенная сила сверху; низ — заделка, верх свободен",
+    u"Схема 4: распределённая нагрузка по длине; низ — заделка, верх свободен",
+    u"Схема 5: сосредоточенная сила сверху; низ — заделка, верх — заделка без поворота "
+    u"и бокового смещения, скользящая вдоль оси",
+    u"Схема 6: распределённая нагрузка по длине; оба конца в заделке",
+    u"Схема 7: сосредоточенная сила сверху; низ — заделка, "
+    u"верх — шарнир, закреплённый от бокового смещения",
+    u"Схема 8: распределённая нагрузка по длине; низ — заделка, "
+    u"верх — шарнир, закреплённый от бокового смещения",
+    u"Схема 9: распределённая нагрузка по длине; низ — шарнир, верх — заделка",
+    u"Схема 10: сосредоточенная сила сверху; низ — шарнир, "
+    u"верх — шарнир, закреплённый от бокового смещения; посередине высоты — боковая опора",
+};
+
+// A scheme button's own description: the coefficient its picture prints, as it prints it.
+QString SchemeDescription(int scheme) {
+    return QStringLiteral("Коэффициент приведения длины μ = %1")
+        .arg(QString::number(buckling::SchemeCoefficient(scheme)).replace(u'.', u','));
+}
+
+// An editable combo box named by its accessible name. Qt's own interface names it by
+// the text in its edit field on Linux, so a reader would say "Алюминий" for the material
+// box once a row is picked and never "Материал".
+class NamedComboBox : public QAccessibleWidget {
+public:
+    explicit NamedComboBox(QWidget* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    int childCount() const override { return Box()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) {
+            return QAccessible::queryAccessibleInterface(Box()->view());
+        }
+        if (index == 1 && Box()->isEditable()) {
+            return QAccessible::queryAccessibleInterface(Box()->lineEdit());
+        }
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (this->child(i) == child) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QLineEdit* field = Box()->lineEdit();
+        if (field != nullptr && QRect(field->mapToGlobal(QPoint()), field->size()).contains(x, y)) {
+            return child(1);
+        }
+        return nullptr;
+    }
+    // The box hands its focus to the edit field, which is where typing goes.
+    QAccessibleInterface* focusChild() const override {
+        return Box()->isEditable() ? child(1) : nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return Box()->currentText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = Box()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+        } else if (Box()->view()->isVisible()) {
+            Box()->hidePopup();
+        } else {
+            Box()->showPopup();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A caption that offers its text through the text interface too, as a box does, so a
+// reader can read the result's symbol and unit, or a warning's text, like any text.
+class CaptionText : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit CaptionText(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return Plain();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(int start, int end) const override { return Plain().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Plain().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    // Characters of a one-line caption are placed exactly; a caption over several lines
+    // answers with its whole text's rectangle.
+    QRect characterRect(int offset) const override {
+        const QString text = Plain();
+        if (offset < 0 || offset >= text.size()) {
+            return {};
+        }
+        const QFontMetrics metrics(Label()->font());
+        const QRect area = TextArea(metrics, text);
+        if (!OneLine(text)) {
+            return area.translated(Label()->mapToGlobal(QPoint()));
+        }
+        const QPoint at(area.left() + metrics.horizontalAdvance(text.left(offset)), area.top());
+        return {Label()->mapToGlobal(at),
+                QSize(metrics.horizontalAdvance(text.at(offset)), metrics.height())};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QString text = Plain();
+        const QFontMetrics metrics(Label()->font());
+        const QRect area = TextArea(metrics, text);
+        const QPoint local = Label()->mapFromGlobal(point);
+        if (!OneLine(text) || !area.contains(local)) {
+            return -1;
+        }
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (local.x() < area.left() + metrics.horizontalAdvance(text.left(i + 1))) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+private:
+    QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+    QString Plain() const {
+        const QLabel* label = Label();
+        const Qt::TextFormat format = label->textFormat();
+        if (format == Qt::RichText ||
+            (format == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+            QTextDocument document;
+            document.setHtml(label->text());
+            return document.toPlainText();
+        }
+        return label->text();
+    }
+    bool OneLine(const QString& text) const {
+        return !Label()->wordWrap() && !text.contains(u'\n');
+    }
+    QRect TextArea(const QFontMetrics& metrics, const QString& text) const {
+        const QLabel* label = Label();
+        return label->style()->itemTextRect(metrics, label->contentsRect(), label->alignment(),
+                                            label->isEnabled(), text);
+    }
+};
+
+QAccessibleInterface* Interface(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    // The main window is a frame, the role readers give top-level windows, and so
+    // takes its title as its name; Qt would make a plain widget a "filler".
+    if (className == u"Form1") {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    // The section box groups controls: a panel, not the "frame" of a top-level window.
+    if (className == u"QFrame" && widget->objectName() == u"Picture1") {
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    }
+    if (className == u"QComboBox") {
+        return new NamedComboBox(widget);
+    }
+    // Labels that show a picture (a message box's icon) keep Qt's image interface.
+    if (className == u"QLabel" && static_cast<QLabel*>(widget)->pixmap().isNull()) {
+        return new CaptionText(widget);
+    }
+    return nullptr;
+}
+
+void Name(QWidget* window, QStringView control, QStringView name) {
+    window->findChild<QWidget*>(control.toString())->setAccessibleName(name.toString());
+}
+
+} // namespace
+
+void InstallInterfaces() {
+    QAccessible::installFactory(&Interface); // a second install of the same is ignored
+}
+
+void NameControls(QWidget* window) {
+    for (const auto& [control, name] : kBoxNames) {
+        Name(window, control, name);
+    }
+    auto* material = window->findChild<QComboBox*>(QStringLiteral("cmbMaterial"));
+    // The edit field takes the focus for the box, so it answers for it too.
+    material->lineEdit()->setAccessibleName(material->accessibleName());
+    material->view()->setAccessibleName(kMaterialListName.toString());
+    window->findChild<QWidget*>(QStringLiteral("Command3"))
+        ->setAccessibleDescription(kHelpDescription.toString());
+    for (int i = 0; i < buckling::SchemeCount; ++i) {
+        auto* button = window->findChild<QWidget*>(QStringLiteral("Command1(%1)").arg(i));
+        button->setAccessibleName(kSchemeNames[i].toString());
+        button->setAccessibleDescription(SchemeDescription(i));
+    }
+    Name(window, u"txtResult", kResultName);
+    NameSectionInputs(window, true,
+                      window->findChild<QLabel*>(QStringLiteral("Label1(0)"))->text());
+}
+
+void NameSectionInputs(QWidget* window, bool tube, const QString& heading) {
+    Name(window, u"txtDiamInert", kDiamInertNames[tube ? 0 : 1]);
+    window->findChild<QWidget*>(QStringLiteral("Picture1"))->setAccessibleName(heading);
+}
+
+void NameResult(QLineEdit* result, const QString& unit) {
+    result->setAccessibleName(kResultName.toString() + QStringLiteral(", ") + unit);
+}
+
+void AnnounceOutcome(std::span<QPushButton* const> schemeButtons, int pressed,
+                     const QString& outcome) {
+    for (int i = 0; i < static_cast<int>(schemeButtons.size()); ++i) {
+        if (i != pressed && schemeButtons[i]->accessibleDescription() != SchemeDescription(i)) {
+            schemeButtons[i]->setAccessibleDescription(SchemeDescription(i));
+        }
+    }
+    // Sent even when the text is unchanged: a second press is told again.
+    schemeButtons[pressed]->setAccessibleDescription(outcome);
+}
+
+} // namespace accessibility
