@@ -10,6 +10,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev libx11-dev libxdamage-dev
     clang libclang-rt-dev llvm # fuzz targets (libFuzzer runtime) and readable sanitizer stacks
     xauth # xvfb-run, for the leak session on X11
+    dbus at-spi2-core python3-pyatspi xdotool # a screen reader's session over AT-SPI
 )
 
 missing=()

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Paste benchmark: a paste of 1, 10 and 100 MB into the length box, each in a fresh
+# process. Prints whether the box took the text, the time from the paste key until the
+# window answers the next click, and the resident memory before, after and at the peak
+# (the peak includes the clipboard's own copy of the text, which is not the window's).
+#
+#   bench/paste.sh [MEGABYTES...]
+#
+# Builds in build-bench/ (Release); runs headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(1 10 100)
+
+scripts/setup.sh
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKRAVELON_BUILD_BENCH=ON \
+    -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench --parallel --target paste_bench >/dev/null
+
+for megabytes in "${sizes[@]}"; do
+    QT_QPA_PLATFORM=offscreen build-bench/bench/paste_bench "$megabytes" 2>/dev/null
+done

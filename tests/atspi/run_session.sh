@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs screen_reader_session.py against the program as a desktop with a screen reader
+# runs it: a session bus of its own (dbus-run-session), the accessibility bus of
+# at-spi2-core, a virtual X server, and the program with its accessibility on.
+#
+#   run_session.sh PROGRAM
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "${1:-}" != --inside ]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" --inside "$1"
+fi
+program=$2
+log=$(mktemp)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -f "$log"' EXIT
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.05
+done
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LC_ALL=ru_RU.UTF-8 "$program" 2>"$log" &
+pids+=($!)
+status=0
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/screen_reader_session.py" "${pids[-1]}" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "--- the program's standard error:"
+    cat "$log"
+fi
+exit "$status"

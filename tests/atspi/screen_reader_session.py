@@ -1,0 +1,241 @@
+"""A screen reader's session with the running program, over the real AT-SPI bus.
+
+It does a whole tube calculation by accessibility alone: Toggle on "Труба", the four
+boxes filled through EditableText, Press on a scheme button, and the result, its symbol
+and its unit read back through Text. On the way it checks what a reader is given: each
+control's name and role, the alert a missing input brings, and the outcome of a press
+told as a change of the focused button's description.
+
+Run by run_session.sh, which starts the bus, the X server and the program.
+Usage: screen_reader_session.py PROGRAM_PID
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+TITLE = "Кравелон стержня трубчатого сечения (I версия)"
+TIMEOUT = 10.0  # seconds for anything the program is asked to do
+
+failures = []
+heard = []  # what a reader would speak, step by step, for the log
+
+
+def check(ok, what):
+    if not ok:
+        failures.append(what)
+        print("FAIL: " + what, flush=True)
+    return ok
+
+
+def pump(until, timeout=TIMEOUT):
+    """Runs the event loop until until() holds or the time is up; returns until()."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.01)
+    return until()
+
+
+def fresh(accessible):
+    accessible.clear_cache()
+    return accessible
+
+
+def walk(accessible):
+    yield accessible
+    for child in accessible:
+        if child is not None:
+            yield from walk(child)
+
+
+def find(root, role=None, name=None, starts=None):
+    """The one descendant with the role and name (or name start) given."""
+    found = [
+        a
+        for a in walk(fresh(root))
+        if (role is None or a.getRoleName() == role)
+        and (name is None or a.name == name)
+        and (starts is None or a.name.startswith(starts))
+    ]
+    check(len(found) == 1, f"one {role} named {name or starts!r}: found {len(found)}")
+    return found[0] if found else None
+
+
+def text_of(accessible):
+    text = fresh(accessible).queryText()
+    return text.getText(0, text.characterCount)
+
+
+def act(accessible, action):
+    actions = accessible.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if check(action in names, f"{accessible.name!r} offers {action}: {names}"):
+        actions.doAction(names.index(action))
+
+
+def focused(accessible):
+    return fresh(accessible).getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def application():
+    def lookup():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "kravelon":
+                return app
+        return None
+
+    pump(lambda: lookup() is not None)
+    return lookup()
+
+
+class Listener:
+    """The events of the kinds given, as a reader receives them."""
+
+    def __init__(self, *kinds):
+        self.events = []
+        self._listener = Atspi.EventListener.new(self._heard)
+        for kind in kinds:
+            self._listener.register(kind)
+
+    def _heard(self, event):
+        self.events.append((event.type, event.source))
+
+    def take(self):
+        taken, self.events = self.events, []
+        return taken
+
+
+def alert(app):
+    for window in fresh(app):
+        if window is not None and window.getRoleName() == "alert":
+            return window
+    return None
+
+
+def focus_window(pid):
+    """Gives the window the input focus, as a window manager does; there is none here."""
+    subprocess.run(
+        ["xdotool", "search", "--sync", "--pid", pid, "--name", "Кравелон", "windowfocus"],
+        check=True,
+        timeout=TIMEOUT,
+    )
+
+
+def press_expecting_alert(app, pid, button, warning):
+    act(button, "Press")
+    if not check(pump(lambda: alert(app) is not None), f"an alert after {button.name!r}"):
+        return
+    box = alert(app)
+    label = [a for a in walk(box) if a.getRoleName() == "label" and text_of(a)]
+    check([text_of(a) for a in label] == [warning], f"alert text {[text_of(a) for a in label]}")
+    heard.append(f"alert {box.name!r}: {warning!r}")
+    act(find(box, role="push button", name="OK"), "Press")
+    check(pump(lambda: alert(app) is None), "the alert closes with its OK")
+    focus_window(pid)  # back to the window, as a window manager would
+
+
+def main():
+    pid = sys.argv[1]
+    app = application()
+    if not check(app is not None, "the program on the accessibility bus"):
+        return
+    focus_window(pid)
+
+    frame = fresh(app)[0]
+    check(frame.getRoleName() == "frame", f"the window is a frame: {frame.getRoleName()}")
+    check(frame.name == TITLE, f"the window's name is its title: {frame.name!r}")
+    panel = find(frame, role="panel")
+    check(panel.name == "Параметры сечения", f"the panel's name: {panel.name!r}")
+    help_button = find(frame, role="push button", starts="HELP")
+    check(help_button.description == "Справка", f"HELP description {help_button.description!r}")
+    find(frame, role="push button", name="О программе")
+    schemes = [find(frame, role="push button", starts=f"Схема {i + 1}:") for i in range(10)]
+
+    announcements = Listener("object:property-change:accessible-description")
+
+    # Nothing chosen yet: the first warning.
+    press_expecting_alert(app, pid, schemes[0], "Забыли о параметрах сечения?")
+
+    # The material box keeps its name once a row is picked (with the keyboard here).
+    material = find(frame, role="combo box", name="Материал")
+    material.queryComponent().grabFocus()
+    check(pump(lambda: focused(find(material, role="text"))), "the material field takes the focus")
+    subprocess.run(["xdotool", "key", "Down"], check=True, timeout=TIMEOUT)
+    modulus = find(frame, role="text", name="Модуль Юнга, МПа")
+    check(pump(lambda: text_of(modulus) == "2e+5"), f"a pick writes the modulus: {text_of(modulus)!r}")
+    check(fresh(material).name == "Материал", f"the material box's name after a pick: {material.name!r}")
+    heard.append(f"pick: {material.name!r}, combo box, {text_of(find(material, role='text'))!r}")
+
+    # The tube, chosen by Toggle.
+    tube = find(frame, role="check box", name="Труба")
+    act(tube, "Toggle")
+    check(pump(lambda: fresh(panel).name == "Размеры сечения трубы"), f"the panel after Toggle: {panel.name!r}")
+    check(fresh(tube).getState().contains(pyatspi.STATE_CHECKED), "Труба checked")
+    heard.append(f"toggle: {tube.name!r} checked; panel {fresh(panel).name!r}")
+
+    # The four boxes, through EditableText.
+    boxes = {
+        "Наружный диаметр D, мм": "50",
+        "Толщина стенки s, мм": "5",
+        "Модуль Юнга, МПа": "2e5",
+        "Длина стержня, мм": "2000",
+    }
+    for name, value in boxes.items():
+        box = find(frame, role="text", name=name)
+        check(fresh(box).getState().contains(pyatspi.STATE_SHOWING), f"{name!r} on view")
+        box.queryEditableText().setTextContents(value)
+        check(pump(lambda: text_of(box) == value), f"{name!r} holds {text_of(box)!r}")
+
+    # A scheme press: the result, told on the focused button.
+    result = find(frame, role="text", starts="Критическая нагрузка")
+    siblings = [c for c in fresh(frame)]
+    index = next(i for i, c in enumerate(siblings) if c == result)
+    symbol, unit = siblings[index - 1], siblings[index + 1]
+    scheme = schemes[0]
+    scheme.queryComponent().grabFocus()
+    check(pump(lambda: focused(scheme)), "the scheme button takes the focus")
+    for press in range(2):  # a second press with the same result is told again
+        announcements.take()
+        act(scheme, "Press")
+        told = lambda: [s for t, s in announcements.events if s == scheme]
+        check(pump(lambda: told()), f"press {press + 1}: a description change on the button")
+        check(focused(scheme), f"press {press + 1}: the focus stays on the button")
+        description = fresh(scheme).description
+        check(description == "Fkr = 89385,3 Н", f"press {press + 1}: told {description!r}")
+        heard.append(f"press {press + 1} on {scheme.name[:8]!r}: description {description!r}")
+    check(text_of(result) == "89385,3", f"the result box: {text_of(result)!r}")
+    check(text_of(symbol) == "Fkr =", f"the symbol: {text_of(symbol)!r}")
+    check(text_of(unit) == "Н", f"the unit: {text_of(unit)!r}")
+    check(fresh(result).name == "Критическая нагрузка, Н", f"the result box's name {result.name!r}")
+
+    # The distributed load on the next button.
+    schemes[1].queryComponent().grabFocus()
+    check(pump(lambda: focused(schemes[1])), "the second scheme button takes the focus")
+    announcements.take()
+    act(schemes[1], "Press")
+    check(pump(lambda: fresh(schemes[1]).description == "q = 85027,6 Н/м"), "q told")
+    check(text_of(symbol) == "q =" and text_of(unit) == "Н/м", "symbol and unit of q")
+    heard.append(f"press on {schemes[1].name[:8]!r}: description {fresh(schemes[1]).description!r}")
+
+    # An emptied box: the alert with its warning, and the result left as it was.
+    find(frame, role="text", name="Длина стержня, мм").queryEditableText().setTextContents("")
+    press_expecting_alert(app, pid, schemes[0], "Забыли ввести длину стержня")
+    check(text_of(result) == "85027,6", f"a warning leaves the result: {text_of(result)!r}")
+
+
+if __name__ == "__main__":
+    main()
+    for line in heard:
+        print("heard: " + line)
+    if failures:
+        print(f"{len(failures)} failure(s)")
+        sys.exit(1)
+    print("screen reader session: every check passed")
