@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "ui/scheme_pictures.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -9,9 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPushButton>
-#include <QResource>
 #include <QStringList>
 #include <QStringView>
 
@@ -175,16 +175,6 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
 
 constexpr QSize kSchemePictureSize(65, 300);
 
-// A picture kept in the resources as raw 32-bit pixels (made from assets/ at build time).
-// The pixels are shown where they lie; a copy is made only if they are not word-aligned.
-QIcon RawPicture(const QString& path, QSize size) {
-    const QResource resource(path);
-    const uchar* pixels = resource.data();
-    const QImage image(pixels, size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
-    const bool aligned = reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
-    return QIcon(QPixmap::fromImage(aligned ? image : image.copy()));
-}
-
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -198,7 +188,7 @@ Form1::Form1(QWidget* parent)
       decimalSeparator_(QLocale::system().decimalPoint().toStdString()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
-    setWindowIcon(RawPicture(QStringLiteral(":/icon.rgb32"), QSize(32, 32)));
+    setWindowIcon(WindowIcon());
     setFixedSize(Pixels(10785), Pixels(7065));
 
     // One step below the desktop's size, as the layout was drawn for an 8-point font.
@@ -267,7 +257,7 @@ void Form1::CreateControls() {
     for (int i = 0; i < buckling::SchemeCount; ++i) {
         auto* button =
             MakeButton(this, Indexed("Command1", i), {kSchemeLefts[i], 1800, 1000, 4500});
-        button->setIcon(RawPicture(QStringLiteral(":/scheme%1.rgb32").arg(i), kSchemePictureSize));
+        button->setIcon(SchemePicture(i));
         button->setIconSize(kSchemePictureSize);
         button->setAccessibleName(kSchemeNames[i].toString());
         // The picture also shows the scheme's coefficient, written as the pictures write it.

@@ -1,0 +1,101 @@
+#include "ui/scheme_pictures.h"
+
+#include "ui/picture_drawing.h"
+
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QResource>
+#include <QString>
+
+namespace {
+
+// A picture kept in the resources as raw 32-bit pixels (made from assets/ at build time).
+// The pixels are shown where they lie; a copy is made only if they are not word-aligned.
+QPixmap RawPicture(const QString& path, QSize size) {
+    const QResource resource(path);
+    const uchar* pixels = resource.data();
+    const QImage image(pixels, size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
+    const bool aligned = reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
+    return QPixmap::fromImage(aligned ? image : image.copy());
+}
+
+QImage DrawIconAt(int, double ratio) {
+    QImage icon = pictures::DrawIcon(qRound(pictures::kIconSide * ratio));
+    icon.setDevicePixelRatio(ratio);
+    return icon;
+}
+
+// An icon of one logical size whose pixels are made for the ratio each paint asks for: the
+// resource's pixels at ratio 1, a drawing for the ratio at any other. Both are made when
+// first asked for, and the last drawing is kept, as a window stays on one screen for long.
+// The same pixels serve every mode: the window never disables its pictures.
+class RatioIconEngine : public QIconEngine {
+public:
+    using Draw = QImage (*)(int index, double ratio);
+
+    RatioIconEngine(const QString& resource, QSize size, Draw draw, int index)
+        : resource_(resource), size_(size), draw_(draw), index_(index) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
+        const QPixmap& shown = ForRatio(scale);
+        // Only a caller that asks for less than the picture gets it shrunk.
+        if (shown.width() > size.width() || shown.height() > size.height()) {
+            return shown.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        return shown;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1;
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return size_.boundedTo(size) == size_ ? size_ : size_.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {size_}; }
+
+    QIconEngine* clone() const override { return new RatioIconEngine(*this); }
+
+private:
+    const QPixmap& ForRatio(qreal ratio) {
+        if (ratio == 1) {
+            if (stored_.isNull()) {
+                stored_ = RawPicture(resource_, size_);
+            }
+            return stored_;
+        }
+        if (drawn_.isNull() || drawn_.devicePixelRatio() != ratio) {
+            drawn_ = QPixmap::fromImage(draw_(index_, ratio));
+        }
+        return drawn_;
+    }
+
+    QString resource_;
+    QSize size_; // logical pixels
+    Draw draw_;
+    int index_;
+    QPixmap stored_; // ratio 1
+    QPixmap drawn_;  // the last other ratio painted
+};
+
+} // namespace
+
+QIcon SchemePicture(int scheme) {
+    return QIcon(new RatioIconEngine(QStringLiteral(":/scheme%1.rgb32").arg(scheme),
+                                     pictures::kSchemeSize, pictures::DrawScheme, scheme));
+}
+
+QIcon WindowIcon() {
+    return QIcon(new RatioIconEngine(QStringLiteral(":/icon.rgb32"),
+                                     QSize(pictures::kIconSide, pictures::kIconSide), DrawIconAt,
+                                     0));
+}
