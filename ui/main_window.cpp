@@ -173,8 +173,6 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
     box.exec();
 }
 
-constexpr QSize kSchemePictureSize(65, 300);
-
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -257,8 +255,7 @@ void Form1::CreateControls() {
     for (int i = 0; i < buckling::SchemeCount; ++i) {
         auto* button =
             MakeButton(this, Indexed("Command1", i), {kSchemeLefts[i], 1800, 1000, 4500});
-        button->setIcon(SchemePicture(i));
-        button->setIconSize(kSchemePictureSize);
+        ShowSchemePicture(button, i);
         button->setAccessibleName(kSchemeNames[i].toString());
         // The picture also shows the scheme's coefficient, written as the pictures write it.
         button->setAccessibleDescription(

@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QResource>
 #include <QString>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -87,11 +90,49 @@ private:
     QPixmap drawn_;  // the last other ratio painted
 };
 
+// The scheme buttons' style: the desktop's, save that a button's picture is put on whole
+// device pixels as it is. The style draws an icon into a rectangle of whole logical pixels,
+// which at a ratio such as 1.25 or 1.5 resamples it and blurs every line.
+class SchemePictureStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != CE_PushButtonLabel || button == nullptr || button->icon.isNull() ||
+            !button->text.isEmpty()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QPixmap picture = button->icon.pixmap(button->iconSize, ratio);
+        const QTransform toDevice = painter->deviceTransform();
+        const QPointF centre = toDevice.map(QRectF(button->rect).center());
+        const QPointF corner = centre - QPointF(picture.width(), picture.height()) / 2;
+        const QPoint onPixels(qRound(corner.x()), qRound(corner.y()));
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter->drawPixmap(toDevice.inverted().map(QPointF(onPixels)), picture);
+        painter->restore();
+    }
+};
+
 } // namespace
 
-QIcon SchemePicture(int scheme) {
-    return QIcon(new RatioIconEngine(QStringLiteral(":/scheme%1.rgb32").arg(scheme),
-                                     pictures::kSchemeSize, pictures::DrawScheme, scheme));
+void ShowSchemePicture(QPushButton* button, int scheme) {
+    button->setIcon(
+        QIcon(new RatioIconEngine(QStringLiteral(":/scheme%1.rgb32").arg(scheme),
+                                  pictures::kSchemeSize, pictures::DrawScheme, scheme)));
+    button->setIconSize(pictures::kSchemeSize);
+    // One style for all ten buttons, going with their window.
+    QWidget* window = button->window();
+    auto* style = window->findChild<SchemePictureStyle*>(QString(), Qt::FindDirectChildrenOnly);
+    if (style == nullptr) {
+        style = new SchemePictureStyle;
+        style->setParent(window);
+    }
+    button->setStyle(style);
 }
 
 QIcon WindowIcon() {

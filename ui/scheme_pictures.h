@@ -9,8 +9,12 @@
 
 #include <QIcon>
 
-// The picture of scheme `scheme` (0..9) for its button: 65 x 300 logical pixels.
-QIcon SchemePicture(int scheme);
+class QPushButton;
+
+// Puts the picture of scheme `scheme` (0..9) on `button`: 65 x 300 logical pixels, centred,
+// on whole device pixels and unscaled at every ratio, also where the picture's rounded
+// device size and the button's place do not fall on whole pixels of the logical grid.
+void ShowSchemePicture(QPushButton* button, int scheme);
 
 // The window icon: 32 x 32 logical pixels, the 16-colour picture at ratio 1.
 QIcon WindowIcon();
