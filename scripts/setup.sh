@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev
     qt6-svg-dev                           # the icon's scalable copy, drawn by tools/draw_assets
     fonts-dejavu-core fonts-dejavu-extra  # the letters of the scheme pictures
+    qt6-translations-l10n                 # Qt's own texts in Russian
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb x11-utils
     desktop-file-utils appstream dpkg-dev libx11-dev libxdamage-dev

@@ -1,4 +1,7 @@
-// Runs the window tests on a real QApplication, headless unless told otherwise.
+// Runs the window tests on a real QApplication set up as the program sets up its own,
+// headless unless told otherwise.
+#include "ui/qt_translation.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,5 +12,6 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    InstallQtRussian(app);
     return RUN_ALL_TESTS();
 }

@@ -101,7 +101,8 @@ deb)
     deb=${debs[0]}
     [ "$(dpkg-deb -f "$deb" Package)" = kravelon ] || fail "the package is not named kravelon"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
+    for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins \
+        fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n; do
         [[ "$depends" == *"$package"* ]] || fail "Depends: lacks $package ($depends)"
     done
     listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
