@@ -116,6 +116,7 @@ deb)
         fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n; do
         [[ "$depends" == *"$package"* ]] || fail "Depends: lacks $package ($depends)"
     done
+    [[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] || fail "Recommends: lacks qt6-wayland"
     listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
     for path in ./usr/bin/kravelon ./usr/share/applications/$id.desktop \
         ./usr/share/icons/hicolor/32x32/apps/$id.png ./usr/share/icons/hicolor/scalable/apps/$id.svg \
