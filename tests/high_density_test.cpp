@@ -1,6 +1,6 @@
 // What the window shows on screens of every device pixel ratio desktops use. The suite
-// runs once per ratio (QT_SCALE_FACTOR, as a high-density laptop gives) and once on two
-// screens of ratios 1 and 2: each scheme button shows, centred and pixel for pixel, the
+// runs once per ratio (QT_SCALE_FACTOR, as a high-density laptop gives) and once on three
+// screens of ratios 1, 1.5 and 2: each scheme button shows, centred and pixel for pixel, the
 // picture drawn for the ratio of the screen it is on, and at ratio 1 the committed one.
 #include "tests/gui_support.h"
 
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace {
@@ -111,22 +112,21 @@ TEST_F(HighDensityTest, WindowIconIsDrawnForTheRatio) {
 }
 
 // A window dragged to a screen of another ratio is shown there with pictures drawn for
-// that screen, and with the committed ones again once back.
+// that screen, and with the committed ones again once back on an ordinary screen.
 TEST_F(HighDensityTest, MovedToAnotherScreenShowsPicturesForIt) {
-    QScreen* ordinary = nullptr;
-    QScreen* dense = nullptr;
+    std::map<double, QScreen*> byRatio;
     for (QScreen* screen : QGuiApplication::screens()) {
-        (screen->devicePixelRatio() == 1 ? ordinary : dense) = screen;
+        byRatio[screen->devicePixelRatio()] = screen;
     }
-    ASSERT_EQ(QGuiApplication::screens().size(), 2);
-    ASSERT_NE(ordinary, nullptr);
-    ASSERT_NE(dense, nullptr);
-    for (QScreen* screen : {ordinary, dense, ordinary, dense}) {
+    ASSERT_EQ(byRatio.size(), 3u);
+    ASSERT_EQ(byRatio.begin()->first, 1);
+    for (double ratio : {1.0, 1.5, 1.0, 2.0, 1.5, 2.0, 1.0}) {
+        QScreen* screen = byRatio.at(ratio);
         window.move(screen->geometry().topLeft() + QPoint(20, 20));
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.screen() == screen; }));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QApplication::processEvents();
-        EXPECT_EQ(Ratio(), screen->devicePixelRatio());
+        EXPECT_EQ(Ratio(), ratio);
         ExpectPicturesForTheRatio();
     }
 }

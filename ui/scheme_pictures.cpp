@@ -2,6 +2,7 @@
 
 #include "ui/picture_drawing.h"
 
+#include <QEvent>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include <QResource>
 #include <QString>
 #include <QStyleOptionButton>
+
+#include <cmath>
 
 namespace {
 
@@ -118,6 +121,55 @@ public:
     }
 };
 
+// Gives the scheme buttons their style once their screen's ratio is fractional: at the
+// start or when the window moves to such a screen. At whole ratios the desktop's style
+// puts the pictures on whole pixels itself, and the buttons keep it, as before.
+class PictureStyleSwitch : public QObject {
+    Q_OBJECT
+
+public:
+    // Watches `window`, whose buttons it is given with Add.
+    explicit PictureStyleSwitch(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+    void Add(QPushButton* button) {
+        buttons_.append(button);
+        Fit(button);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Qt 6.4 tells a window of a new screen, and so of a new ratio, with this event;
+        // from 6.6 a ratio that changes on the same screen has an event of its own.
+        bool ratioMayChange = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        ratioMayChange = ratioMayChange || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+        if (ratioMayChange) {
+            for (QPushButton* button : std::as_const(buttons_)) {
+                Fit(button);
+            }
+        }
+        return false;
+    }
+
+private:
+    void Fit(QPushButton* button) {
+        const qreal ratio = button->devicePixelRatio();
+        if (ratio == std::floor(ratio) || button->style() == style_) {
+            return;
+        }
+        if (style_ == nullptr) {
+            style_ = new SchemePictureStyle;
+            style_->setParent(this);
+        }
+        button->setStyle(style_);
+    }
+
+    QList<QPushButton*> buttons_; // children of the window, so they outlive this
+    SchemePictureStyle* style_ = nullptr;
+};
+
 } // namespace
 
 void ShowSchemePicture(QPushButton* button, int scheme) {
@@ -125,14 +177,13 @@ void ShowSchemePicture(QPushButton* button, int scheme) {
         QIcon(new RatioIconEngine(QStringLiteral(":/scheme%1.rgb32").arg(scheme),
                                   pictures::kSchemeSize, pictures::DrawScheme, scheme)));
     button->setIconSize(pictures::kSchemeSize);
-    // One style for all ten buttons, going with their window.
+    // One switch for all ten buttons, going with their window.
     QWidget* window = button->window();
-    auto* style = window->findChild<SchemePictureStyle*>(QString(), Qt::FindDirectChildrenOnly);
-    if (style == nullptr) {
-        style = new SchemePictureStyle;
-        style->setParent(window);
+    auto* styles = window->findChild<PictureStyleSwitch*>(QString(), Qt::FindDirectChildrenOnly);
+    if (styles == nullptr) {
+        styles = new PictureStyleSwitch(window);
     }
-    button->setStyle(style);
+    styles->Add(button);
 }
 
 QIcon WindowIcon() {
@@ -140,3 +191,5 @@ QIcon WindowIcon() {
                                      QSize(pictures::kIconSide, pictures::kIconSide), DrawIconAt,
                                      0));
 }
+
+#include "scheme_pictures.moc"
