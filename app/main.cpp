@@ -1,10 +1,12 @@
 #include "ui/main_window.h"
+#include "ui/qt_translation.h"
 
 #include <QApplication>
 #include <QThreadPool>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    InstallQtRussian(app);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KRAVELON_APP_ID));
     // Qt's raster engine splits a fill of about 100 rows or more over the global thread

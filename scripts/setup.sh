@@ -5,6 +5,10 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
+    qt6-svg-dev                           # the icon's scalable copy, drawn by tools/draw_assets
+    fonts-dejavu-core fonts-dejavu-extra  # the letters of the scheme pictures
+    qt6-translations-l10n                 # Qt's own texts in Russian
+    qt6-wayland weston                    # the program as a Wayland client, under test
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb x11-utils
     desktop-file-utils appstream dpkg-dev libx11-dev libxdamage-dev

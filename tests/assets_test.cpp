@@ -1,11 +1,18 @@
 // Checks the committed pictures in assets/ against what the window relies on:
 // the scheme pictures fill a fixed 65 x 300 slot on a white panel and are kept
-// to a few grey levels; the icon is a 32 x 32, 16-colour image.
+// to a few grey levels; the icon is a 32 x 32, 16-colour image, and the icon theme's
+// sizes and the SVG show its design.
+#include "ui/picture_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QString>
+#include <QSvgRenderer>
+
+#include <cstdlib>
 
 #include <array>
 #include <set>
@@ -114,6 +121,43 @@ TEST(Assets, NoTwoSchemePicturesAreTheSame) {
         }
         seen.emplace_back(asset.file, image);
     }
+}
+
+// The icon theme's sizes, each drawn for its size from the window icon's design.
+TEST(Assets, ThemeIconsAreTheDesignDrawnAtTheirSizes) {
+    for (int side : {16, 22, 24, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral("icon-%1.png").arg(side);
+        const QImage image = Load(file.toUtf8().constData());
+        ASSERT_FALSE(image.isNull()) << file.toStdString() << ": missing or unreadable";
+        EXPECT_EQ(image.size(), QSize(side, side)) << file.toStdString();
+        EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32),
+                  pictures::DrawIcon(side).convertToFormat(QImage::Format_ARGB32))
+            << file.toStdString() << ": redraw with cmake --build build --target assets";
+    }
+}
+
+// The SVG, as an icon theme draws it, looks like the drawn 256-pixel icon: the same
+// colours in the same places, edges aside.
+TEST(Assets, ScalableIconShowsTheSameDesign) {
+    QSvgRenderer svg(QStringLiteral(ASSETS_DIR "/icon.svg"));
+    ASSERT_TRUE(svg.isValid());
+    QImage rendered(256, 256, QImage::Format_ARGB32);
+    rendered.fill(Qt::transparent);
+    QPainter p(&rendered);
+    svg.render(&p);
+    p.end();
+    const QImage drawn = Load("icon-256.png").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(drawn.size(), rendered.size());
+    int unlike = 0;
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const QRgb a = rendered.pixel(x, y), b = drawn.pixel(x, y);
+            unlike += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b)) >
+                      64;
+        }
+    }
+    EXPECT_LT(unlike, 256 * 256 / 100) << unlike << " pixels differ";
 }
 
 } // namespace

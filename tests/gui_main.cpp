@@ -1,8 +1,11 @@
-// Runs the window tests on a real QApplication, headless unless told otherwise.
+// Runs the window tests on a real QApplication set up as the program sets up its own,
+// headless unless told otherwise.
 //
 // --env=NAME=VALUE sets a variable before the application reads its environment: the
 // tests that CTest discovers carry one ENVIRONMENT entry at most, so a run under another
 // locale names its variables on the command line.
+#include "ui/qt_translation.h"
+
 #include <QApplication>
 #include <QByteArray>
 
@@ -24,5 +27,6 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    InstallQtRussian(app);
     return RUN_ALL_TESTS();
 }

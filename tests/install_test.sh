@@ -9,6 +9,7 @@ mode=$1
 build=$(cd "$2" && pwd)
 source=$(cd "$3" && pwd)
 id=io.github.kravelon.Kravelon
+icon_sides="16 22 24 32 48 64 128 256"
 
 scratch=$(mktemp -d "$build/install-test.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
@@ -40,10 +41,15 @@ check_tree() {
     local root=$1
     local binary=$root/bin/kravelon
     local desktop=$root/share/applications/$id.desktop
-    local icon=$root/share/icons/hicolor/32x32/apps/$id.png
+    local icons=$root/share/icons/hicolor
+    local icon=$icons/32x32/apps/$id.png
     local metainfo=$root/share/metainfo/$id.metainfo.xml
-    for file in "$binary" "$desktop" "$icon" "$metainfo"; do
+    for file in "$binary" "$desktop" "$metainfo" "$icons/scalable/apps/$id.svg"; do
         expect_file "$file"
+    done
+    # Menus, docks and software centres each take the size they draw at.
+    for side in $icon_sides; do
+        expect_file "$icons/${side}x$side/apps/$id.png"
     done
     [ $failures -eq 0 ] || return 0
     [ -x "$binary" ] || fail "$binary is not executable"
@@ -55,7 +61,8 @@ check_tree() {
     if grep -Eq 'error:|warning:' <<<"$report"; then
         fail "desktop-file-validate: $report"
     fi
-    report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $report"
+    report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $report"
+    grep -q "<icon type=\"stock\">$id</icon>" "$metainfo" || fail "metainfo does not name the icon $id"
 
     [ "$(desktop_value "$desktop" Exec)" = kravelon ] || fail "Exec= does not start kravelon"
     [ "$(desktop_value "$desktop" Icon)" = "$id" ] || fail "Icon= is not $id"
@@ -69,8 +76,12 @@ check_tree() {
         # Cyrillic letters, as UTF-8 lead bytes: byte-wise, whatever the locale.
         desktop_value "$desktop" $key | LC_ALL=C grep -q $'[\xd0\xd1]' || fail "$key= is not in Russian"
     done
-    [ "$(png_size "$icon")" = 32x32 ] || fail "the icon is $(png_size "$icon"), not 32x32"
-    cmp -s "$icon" "$source/assets/icon.png" || fail "the icon is not assets/icon.png"
+    for side in $icon_sides; do
+        local sized=$icons/${side}x$side/apps/$id.png
+        [ "$(png_size "$sized")" = "${side}x$side" ] || fail "$sized is $(png_size "$sized")"
+    done
+    cmp -s "$icon" "$source/assets/icon.png" || fail "the 32 x 32 icon is not assets/icon.png"
+    grep -q '<svg' "$icons/scalable/apps/$id.svg" || fail "the scalable icon is not an SVG"
 
     grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
@@ -101,12 +112,15 @@ deb)
     deb=${debs[0]}
     [ "$(dpkg-deb -f "$deb" Package)" = kravelon ] || fail "the package is not named kravelon"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
+    for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins \
+        fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n; do
         [[ "$depends" == *"$package"* ]] || fail "Depends: lacks $package ($depends)"
     done
+    [[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] || fail "Recommends: lacks qt6-wayland"
     listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
     for path in ./usr/bin/kravelon ./usr/share/applications/$id.desktop \
-        ./usr/share/icons/hicolor/32x32/apps/$id.png ./usr/share/metainfo/$id.metainfo.xml; do
+        ./usr/share/icons/hicolor/32x32/apps/$id.png ./usr/share/icons/hicolor/scalable/apps/$id.svg \
+        ./usr/share/metainfo/$id.metainfo.xml; do
         grep -qxF "$path" <<<"$listing" || fail "the package lacks $path"
     done
     # Nothing outside /usr, nothing of the build tree.

@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -427,6 +430,38 @@ TEST_F(Form1Test, TextBoxesTakeTextsLongerThanTheToolkitDefault) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text().size(), pasted.size());
+}
+
+// Qt's own texts are Russian like the window's, whatever the locale: a right click on a
+// box opens its standard menu (undo, redo, cut, copy, paste, delete, select all) in Russian.
+TEST_F(Form1Test, TextBoxContextMenuIsInRussian) {
+    auto* box = Find<QLineEdit>(QStringLiteral("txtLength"));
+    QStringList items;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&items] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible()) {
+            return;
+        }
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                items << action->text().section(u'\t', 0, 0).remove(u'&');
+            }
+        }
+        menu->close();
+    });
+    poll.start();
+    const QPoint inside = box->rect().center();
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, box->mapTo(&window, inside));
+    ASSERT_TRUE(QTest::qWaitFor([&items] { return !items.isEmpty(); }));
+    poll.stop();
+    EXPECT_GE(items.size(), 7) << items.join(u", ").toStdString();
+    for (const QString& item : items) {
+        EXPECT_TRUE(item.contains(QRegularExpression(QStringLiteral("\\p{Cyrillic}"))) &&
+                    !item.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            << '"' << item.toStdString() << "\" is not Russian";
+    }
 }
 
 // Every caption is whole at the font the window chose, in every state it can show.

@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png from the real program: a steel tube 50 x 5, 2 m long,
 # on the first scheme, in a Russian locale. Needs Xvfb, xdotool and ImageMagick's import.
+#
+#   tools/screenshot.sh [PROGRAM] [RATIO]   RATIO 2 (a whole number) takes the window on a
+#                                           high-density screen, into docs/screenshot-x2.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/app/kravelon}
+ratio=${2:-1}
+output=docs/screenshot.png
+[ "$ratio" = 1 ] || output=docs/screenshot-x$ratio.png
 display=:87
 
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "$((1024 * ratio))x$((768 * ratio))x24" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY=$display
 sleep 1
 
-LC_ALL=ru_RU.UTF-8 "$program" >/dev/null 2>&1 &
+LC_ALL=ru_RU.UTF-8 QT_SCALE_FACTOR=$ratio "$program" >/dev/null 2>&1 &
 app=$!
 trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --pid "$app" --onlyvisible | head -1)
 
-# Points inside the controls, in window pixels.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+# Points inside the controls, in the window's logical pixels.
+click() { xdotool mousemove --window "$window" "$(($1 * ratio))" "$(($2 * ratio))" click 1; sleep 0.2; }
 click 89 53                  # Труба
 click 249 53; xdotool type 50   # D
 click 249 93; xdotool type 5    # s
@@ -27,5 +33,5 @@ click 616 84; xdotool type 2000 # length
 click 41 270                 # the first scheme
 click 616 84; xdotool key End   # leave the focus in the length box
 sleep 0.3
-import -window "$window" docs/screenshot.png
-echo "wrote docs/screenshot.png"
+import -window "$window" "$output"
+echo "wrote $output"

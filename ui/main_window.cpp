@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 #include "ui/material_box.h"
 #include "ui/option_buttons.h"
+#include "ui/scheme_pictures.h"
 #include "ui/text_limit.h"
 
 #include <QComboBox>
@@ -13,9 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPushButton>
-#include <QResource>
 #include <QStringList>
 #include <QStringView>
 
@@ -131,18 +130,6 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
     box.exec();
 }
 
-constexpr QSize kSchemePictureSize(65, 300);
-
-// A picture kept in the resources as raw 32-bit pixels (made from assets/ at build time).
-// The pixels are shown where they lie; a copy is made only if they are not word-aligned.
-QIcon RawPicture(const QString& path, QSize size) {
-    const QResource resource(path);
-    const uchar* pixels = resource.data();
-    const QImage image(pixels, size.width(), size.height(), size.width() * 4, QImage::Format_RGB32);
-    const bool aligned = reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
-    return QIcon(QPixmap::fromImage(aligned ? image : image.copy()));
-}
-
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -158,7 +145,7 @@ Form1::Form1(QWidget* parent)
     accessibility::InstallInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
-    setWindowIcon(RawPicture(QStringLiteral(":/icon.rgb32"), QSize(32, 32)));
+    setWindowIcon(WindowIcon());
     setFixedSize(Pixels(10785), Pixels(7065));
 
     // One step below the desktop's size, as the layout was drawn for an 8-point font.
@@ -229,8 +216,7 @@ void Form1::CreateControls() {
     for (int i = 0; i < buckling::SchemeCount; ++i) {
         auto* button =
             MakeButton(this, Indexed("Command1", i), {kSchemeLefts[i], 1800, 1000, 4500});
-        button->setIcon(RawPicture(QStringLiteral(":/scheme%1.rgb32").arg(i), kSchemePictureSize));
-        button->setIconSize(kSchemePictureSize);
+        ShowSchemePicture(button, i);
         schemeButtons_[i] = button;
     }
 

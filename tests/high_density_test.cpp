@@ -1,0 +1,134 @@
+// What the window shows on screens of every device pixel ratio desktops use. The suite
+// runs once per ratio (QT_SCALE_FACTOR, as a high-density laptop gives) and once on three
+// screens of ratios 1, 1.5 and 2: each scheme button shows, centred and pixel for pixel, the
+// picture drawn for the ratio of the screen it is on, and at ratio 1 the committed one.
+#include "tests/gui_support.h"
+
+#include "ui/picture_drawing.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace {
+
+QImage Committed(const QString& file) {
+    return QImage(QStringLiteral(ASSETS_DIR "/") + file).convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture a scheme button should show at `ratio`.
+QImage Expected(int scheme, double ratio) {
+    QImage picture = ratio == 1 ? Committed(QStringLiteral("scheme%1.png").arg(scheme))
+                                : pictures::DrawScheme(scheme, ratio);
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1);
+    return picture;
+}
+
+// Where `picture` lies in `screen`, pixel for pixel, within `area`; none if nowhere.
+std::optional<QPoint> Find(const QImage& screen, const QImage& picture, const QRect& area) {
+    for (int y = area.top(); y + picture.height() <= area.bottom() + 1; ++y) {
+        for (int x = area.left(); x + picture.width() <= area.right() + 1; ++x) {
+            if (screen.copy(x, y, picture.width(), picture.height()) == picture) {
+                return QPoint(x, y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+class HighDensityTest : public WindowTest {
+protected:
+    double Ratio() const { return window.devicePixelRatio(); }
+
+    // The window's pixels as Qt paints them for its screen, device pixels.
+    QImage Shown() {
+        QImage shown = window.grab().toImage();
+        shown.setDevicePixelRatio(1);
+        return shown.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Each scheme button shows the picture for the window's ratio, centred on the button
+    // to within a device pixel.
+    void ExpectPicturesForTheRatio() {
+        const double ratio = Ratio();
+        const QImage shown = Shown();
+        ASSERT_EQ(shown.size(), window.size() * ratio);
+        for (int i = 0; i < pictures::kSchemeCount; ++i) {
+            SCOPED_TRACE(testing::Message() << "scheme " << i << " at ratio " << ratio);
+            auto* button = Find<QPushButton>(QStringLiteral("Command1(%1)").arg(i));
+            const QRectF logical(button->geometry());
+            const QPointF centre = logical.center() * ratio;
+            const QImage picture = Expected(i, ratio);
+            const QPointF half(picture.width() / 2.0, picture.height() / 2.0);
+            const QPoint near = (centre - half).toPoint();
+            const auto at =
+                ::Find(shown, picture,
+                       QRect(near - QPoint(3, 3),
+                             near + QPoint(3, 3) + QPoint(picture.width(), picture.height())));
+            ASSERT_TRUE(at.has_value())
+                << "the button does not show the picture drawn for the ratio";
+            const QPointF offCentre = QPointF(*at) + half - centre;
+            EXPECT_LE(std::abs(offCentre.x()), 1.5) << "horizontally";
+            EXPECT_LE(std::abs(offCentre.y()), 1.5) << "vertically";
+        }
+    }
+};
+
+TEST_F(HighDensityTest, RunsAtTheRatioItWasStartedAt) {
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    EXPECT_EQ(Ratio(), factor);
+}
+
+TEST_F(HighDensityTest, SchemeButtonsShowThePicturesDrawnForTheRatio) {
+    ExpectPicturesForTheRatio();
+}
+
+// The window icon comes at 32 logical pixels in the device pixels of the ratio, drawn
+// for them: at ratio 1 the committed 16-colour icon, elsewhere not a blown-up copy of it.
+TEST_F(HighDensityTest, WindowIconIsDrawnForTheRatio) {
+    const QIcon icon = window.windowIcon();
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    const double ratio = Ratio();
+    const QPixmap pixmap = icon.pixmap(QSize(32, 32), ratio);
+    EXPECT_EQ(pixmap.size(), QSize(32, 32) * ratio);
+    EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+    const QImage shown = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage small = Committed(QStringLiteral("icon.png"));
+    if (ratio == 1) {
+        EXPECT_EQ(shown, small);
+    } else {
+        EXPECT_NE(shown, small.scaled(shown.size()));
+        EXPECT_NE(shown,
+                  small.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+// A window dragged to a screen of another ratio is shown there with pictures drawn for
+// that screen, and with the committed ones again once back on an ordinary screen.
+TEST_F(HighDensityTest, MovedToAnotherScreenShowsPicturesForIt) {
+    std::map<double, QScreen*> byRatio;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        byRatio[screen->devicePixelRatio()] = screen;
+    }
+    ASSERT_EQ(byRatio.size(), 3u);
+    ASSERT_EQ(byRatio.begin()->first, 1);
+    for (double ratio : {1.0, 1.5, 1.0, 2.0, 1.5, 2.0, 1.0}) {
+        QScreen* screen = byRatio.at(ratio);
+        window.move(screen->geometry().topLeft() + QPoint(20, 20));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.screen() == screen; }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        EXPECT_EQ(Ratio(), ratio);
+        ExpectPicturesForTheRatio();
+    }
+}
+
+} // namespace

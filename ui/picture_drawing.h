@@ -1,0 +1,42 @@
+// The drawing of the ten scheme pictures and of the window icon, for any device pixel ratio.
+//
+// One drawing serves both uses: tools/draw_assets draws the pictures kept in assets/ at
+// ratio 1, and the window draws them for a high-density screen, so the pictures there show
+// the same supports, arrows and letters made with the screen's own pixels.
+//
+// Letters are set in DejaVu Sans and DejaVu Serif Italic (Debian's fonts-dejavu-core and
+// fonts-dejavu-extra), named here rather than left to the desktop's font settings.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+class QPainter;
+
+namespace pictures {
+
+// Size of a scheme picture in logical pixels (device pixels at ratio 1).
+inline constexpr QSize kSchemeSize(65, 300);
+// Side of the window icon as the window shows it, logical pixels.
+inline constexpr int kIconSide = 32;
+// Number of scheme pictures.
+inline constexpr int kSchemeCount = 10;
+
+// Device size of a scheme picture at `ratio`: the logical size scaled and rounded to whole
+// pixels, as Qt rounds the size it asks an icon for.
+QSize SchemeDeviceSize(double ratio);
+
+// Draws scheme `scheme` (0..9) for a screen of `ratio` device pixels to a logical pixel:
+// an 8-bit grey image of SchemeDeviceSize(ratio) in at most four grey levels, its
+// devicePixelRatio set to `ratio`. At ratio 1 it equals assets/scheme<scheme>.png.
+QImage DrawScheme(int scheme, double ratio);
+
+// Draws the window icon `side` pixels square. At 32 it is the 16-colour picture of
+// assets/icon.png; at other sides the same design in full colour with smoothed edges.
+QImage DrawIcon(int side);
+
+// Paints the icon's design onto a 32 x 32 unit canvas; `smooth` turns on antialiasing.
+// DrawIcon uses it, and so can a vector device for a scalable copy of the icon.
+void PaintIcon(QPainter& p, bool smooth);
+
+} // namespace pictures
