@@ -10,6 +10,8 @@ packages=(
     desktop-file-utils appstream dpkg-dev libx11-dev libxdamage-dev
     clang libclang-rt-dev llvm # fuzz targets (libFuzzer runtime) and readable sanitizer stacks
     xauth # xvfb-run, for the leak session on X11
+    lintian man-db python3-debian # the package's checks: Debian's verdict, manual pages, DEP-5
+    reuse # licence headers
 )
 
 missing=()
