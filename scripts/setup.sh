@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Installs, through apt-get, whatever the build and the tests need and this machine lacks.
 set -euo pipefail
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Checks what a user's system gets from the build: the installed tree, or the .deb.
 #
 #   install_test.sh installed BUILD_DIR SOURCE_DIR   cmake --install into a scratch prefix

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // A monkey at the mouse and keyboard: a long, seeded run of random user actions on the
 // real window, with hostile texts typed and pasted into every box. After each action the
 // window must still keep its rules: the inputs on view follow the section kind; a scheme
