@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 #include "ui/main_window.h"
 #include "ui/qt_translation.h"
 

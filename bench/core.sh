@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Core benchmarks (Google Benchmark): ReadNumber against strtod, FormatResult against
 # snprintf("%.1f"), one whole CalcCriticalLoad; the ratios come last.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Speed of the calculation core against the C library calls that do the same job:
 // ReadNumber against std::strtod, FormatResult against snprintf("%.1f"), and one whole
 // CalcCriticalLoad. After the runs it prints each pair's ratio (ours / the C library's).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // The yardstick for the start-up benchmark: the least a Qt Widgets program of the
 // calculator's size can do, a fixed 719 x 471 window with a few ordinary controls.
 #include <QApplication>

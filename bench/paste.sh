@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Paste benchmark: a paste of 1, 10 and 100 MB into the length box, each in a fresh
 # process. Prints whether the box took the text, the time from the paste key until the
 # window answers the next click, and the resident memory before, after and at the peak

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // What a paste of a large clipboard costs the window: the time from the paste key until
 // the window answers the next click (a scheme press, whose warning box opens), and the
 // resident memory before, after the paste has settled, and at its peak.

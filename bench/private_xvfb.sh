@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Sourced by the start-up benchmarks: starts a private Xvfb on a free display, so that a
 # desktop, if any, is left alone, and points the programs at it. $scratch is a folder that
 # goes away with the X server when the script exits.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Start-up benchmark: time from starting the process until its window is mapped (and first
 # painted) on an X server, and its resident memory once shown, for the program and for a
 # bare Qt Widgets window of the same size, in alternating turns. Prints the medians and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # The start-up benchmark's steady twin: instructions each program executes from its start
 # until it idles with its window painted, counted by callgrind, which counts the same on a
 # busy machine as on an idle one. The program against the bare window, and their ratio.

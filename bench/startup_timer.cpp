@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Times how long programs take to show their window on an X server, and how much memory
 // they hold once shown, running them in turns so that both see the same machine.
 //

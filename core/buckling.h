@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Buckling core: the critical (Euler) load of a straight elastic rod.
 //
 // Flow: the window snapshots its input texts into a CalcInput -> CalcCriticalLoad

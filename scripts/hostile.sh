@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Hostile input: replays the fuzz corpora and fuzzes each target for a bounded time
 # (clang, build-fuzz), and meanwhile builds and runs the whole test suite under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer (build-asan).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Installs, through apt-get, whatever the build and the tests need and this machine lacks.
 set -euo pipefail
 
@@ -15,6 +18,8 @@ packages=(
     clang libclang-rt-dev llvm # fuzz targets (libFuzzer runtime) and readable sanitizer stacks
     xauth # xvfb-run, for the leak session on X11
     dbus at-spi2-core python3-pyatspi xdotool # a screen reader's session over AT-SPI
+    lintian man-db python3-debian # the package's checks: Debian's verdict, manual pages, DEP-5
+    reuse # licence headers
 )
 
 missing=()

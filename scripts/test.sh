@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Sets up, builds and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+# Every file says its licence. Run first, on the tree as committed; reuse skips what
+# .gitignore lists, and that is where the builds and the tests write.
+reuse lint
 export QT_QPA_PLATFORM=offscreen
 
 # The benchmarks are built too, not run, so that they keep compiling.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader tells about the window: it reads the names Qt's accessibility
 // interfaces give, so the tests read them the same way, through QAccessible.
 #include "tests/gui_support.h"

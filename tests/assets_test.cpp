@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Checks the committed pictures in assets/ against what the window relies on:
 // the scheme pictures fill a fixed 65 x 300 slot on a white panel and are kept
 // to a few grey levels; the icon is a 32 x 32, 16-colour image, and the icon theme's

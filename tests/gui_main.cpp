@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Runs the window tests on a real QApplication set up as the program sets up its own,
 // headless unless told otherwise.
 //

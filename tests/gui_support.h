@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Shared pieces of the window tests: the application, and catching the modal boxes
 // that a click opens without blocking the test.
 #pragma once

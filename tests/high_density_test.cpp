@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // What the window shows on screens of every device pixel ratio desktops use. The suite
 // runs once per ratio (QT_SCALE_FACTOR, as a high-density laptop gives) and once on three
 // screens of ratios 1, 1.5 and 2: each scheme button shows, centred and pixel for pixel, the

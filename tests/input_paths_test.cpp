@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // The ways into the window beyond plain clicks and typing: the material field's own
 // editing, the wheel, the section buttons' other paths (Space, a screen reader's Toggle,
 // code), and every way a long text can arrive in a box. After each, the window keeps

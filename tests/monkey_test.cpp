@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // A monkey at the mouse, keyboard, wheel and screen reader: a long, seeded run of random
 // user actions on the real window, with hostile texts typed, pasted and set through the
 // accessibility interface into every box. After each action the window must still keep

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // ReadNumber takes a shortcut for short numbers (a multiplication or division by an exact
 // power of ten); it must round exactly as the full conversion does. The C library's strtod
 // rounds correctly, so on texts both read alike the two must agree to the last bit.

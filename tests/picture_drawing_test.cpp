@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // The scheme pictures as drawn for each device pixel ratio desktops use: at ratio 1 the
 // committed pictures themselves; at the others the same drawing made with the screen's
 // pixels, which neither a blown-up nor a smoothed copy of the small picture is.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // The warnings the calculation gives, letter for letter as the user reads them. They are
 // written out apart from the program's own copy, so that a changed letter fails the tests.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Runs the program as a Wayland desktop would, under a headless weston, with no X display
 # to fall back on, and reads its requests to the compositor (WAYLAND_DEBUG): its toplevel
 # carries the title and the app id and is held at 719 x 471 by its minimum and maximum

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Draws the ten support-scheme pictures and the icons that the calculator
 // shows and installs, into the folder named on the command line:
 //

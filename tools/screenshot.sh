@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Takes docs/screenshot.png from the real program: a steel tube 50 x 5, 2 m long,
 # on the first scheme, in a Russian locale. Needs Xvfb, xdotool and ImageMagick's import.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // What a screen reader and voice control get of the window: names, roles, the texts
 // of captions, and the outcome of a scheme press.
 #pragma once

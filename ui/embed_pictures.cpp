@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Build step: turns the window's PNG pictures into raw pixels for the resource file.
 //
 //   embed_pictures OUT_FOLDER PICTURE.png...   writes OUT_FOLDER/PICTURE.rgb32 for each

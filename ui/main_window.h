@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // The program's one window, Form1.
 //
 // Flow: the user types into the boxes and presses a scheme button -> the window takes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // The material box: an editable combo box whose row changes only by a pick.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // The drawing of the ten scheme pictures and of the window icon, for any device pixel ratio.
 //
 // One drawing serves both uses: tools/draw_assets draws the pictures kept in assets/ at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Qt's own texts in Russian, as the window's are: the text boxes' context menus, the
 // standard buttons and Qt's dialogs, whatever the user's locale.
 #pragma once

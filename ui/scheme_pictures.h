@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // The window's pictures, sharp on every screen: the ten scheme pictures and the window
 // icon, each shown at the device pixel ratio of the screen it is painted on.
 //

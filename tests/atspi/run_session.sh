@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 # Runs screen_reader_session.py against the program as a desktop with a screen reader
 # runs it: a session bus of its own (dbus-run-session), the accessibility bus of
 # at-spi2-core, a virtual X server, and the program with its accessibility on.

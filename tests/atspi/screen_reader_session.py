@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
 """A screen reader's session with the running program, over the real AT-SPI bus.
 
 It does a whole tube calculation by accessibility alone: Toggle on "Труба", the four
@@ -115,8 +118,11 @@ class Listener:
 
 def alert(app):
     for window in fresh(app):
-        if window is not None and window.getRoleName() == "alert":
-            return window
+        try:
+            if window is not None and window.getRoleName() == "alert":
+                return window
+        except GLib.GError:
+            pass  # a window closed while it was being looked at
     return None
 
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Feeds the calculation every combination of section kind, scheme, separator and four
 // box texts, and checks that the user gets either the warning of the first failed check
 // or a result that reads as a number, with the symbol and unit of the scheme.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Faults the fuzz targets led to, kept as plain tests so that every build checks them,
 // not only the clang build that runs the fuzzers.
 #include "core/buckling.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // Feeds arbitrary bytes to ReadNumber as the text of a box and holds the value against
 // the plain reference reader: the two must agree to the last bit, sign of zero included.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // A second, deliberately plain reader of number texts, to hold ReadNumber against.
 //
 // It shares nothing with core/number_text.cpp: it first copies the text without its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
 // One whole session of the program, built like app/main.cpp: the application and the
 // window live on the stack, the user works through a tube calculation, a warning, the help
 // and the about box, and closes the window, which ends exec(). Under LeakSanitizer
