@@ -20,6 +20,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -315,6 +316,76 @@ TEST_F(SectionPathsTest, ActingOnTheChosenButtonRunsItsWorkAgain) {
         path.act(Option(0));
         ExpectView(Kind::Tube);
     }
+}
+
+// ---- Every accessibility action ------------------------------------------------------
+
+// Each action a screen reader is offered does what the control's own click or keys do:
+// Press on a scheme button calculates, on "HELP" and "О программе" shows their boxes;
+// Toggle chooses a section kind; the material box's actions open its list and pick
+// nothing; SetFocus moves the focus and nothing else.
+TEST_F(InputPathsTest, EveryAccessibilityActionDoesWhatItsControlDoes) {
+    Type(QStringLiteral("txtModYunga"), QStringLiteral("7e4"));
+    int actions = 0;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        QAccessibleActionInterface* offered = face != nullptr ? face->actionInterface() : nullptr;
+        if (offered == nullptr || !control->isVisibleTo(&window)) {
+            continue;
+        }
+        for (const QString& action : offered->actionNames()) {
+            SCOPED_TRACE(control->objectName().toStdString() + ": " + action.toStdString());
+            ++actions;
+            const bool wasChosen = Find<QPushButton>(QStringLiteral("Option1(0)"))->isChecked() ||
+                                   Find<QPushButton>(QStringLiteral("Option1(1)"))->isChecked();
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            const auto boxes = CatchBoxes([&] {
+                offered->doAction(action);
+                // Press animates the click, which comes a moment later.
+                if (button != nullptr) {
+                    EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }));
+                }
+                QApplication::processEvents();
+            });
+            if (!boxes.empty()) {
+                window.activateWindow(); // as the window manager does once a box is closed
+                QApplication::setActiveWindow(&window);
+            }
+            if (action == QAccessibleActionInterface::setFocusAction()) {
+                EXPECT_TRUE(boxes.empty());
+                // The material field hands its focus to its box.
+                QWidget* focus = control->focusProxy() != nullptr ? control->focusProxy() : control;
+                EXPECT_EQ(window.focusWidget(), focus);
+            } else if (control->objectName().startsWith(QStringLiteral("Command1("))) {
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(boxes[0].title, QStringLiteral("Внимание!!!"));
+            } else if (control->objectName() == QStringLiteral("Command2") ||
+                       control->objectName() == QStringLiteral("Command3")) {
+                ASSERT_EQ(boxes.size(), 1u);
+                EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+            } else if (control->objectName().startsWith(QStringLiteral("Option1("))) {
+                EXPECT_TRUE(boxes.empty());
+                EXPECT_TRUE(qobject_cast<QPushButton*>(control)->isChecked());
+            } else if (control == Combo()) {
+                EXPECT_TRUE(boxes.empty());
+                if (Combo()->view()->isVisible()) {
+                    QTest::keyClick(Combo()->view(), Qt::Key_Escape);
+                }
+                EXPECT_TRUE(QTest::qWaitFor([this] { return !Combo()->view()->isVisible(); }));
+            } else {
+                ADD_FAILURE() << "an action nobody checks";
+            }
+            // Whatever the action, the window's rules hold.
+            EXPECT_EQ(Combo()->currentIndex(), -1);
+            EXPECT_EQ(Modulus(), QStringLiteral("7e4"));
+            if (wasChosen) {
+                EXPECT_TRUE(Find<QPushButton>(QStringLiteral("Option1(0)"))->isChecked() !=
+                            Find<QPushButton>(QStringLiteral("Option1(1)"))->isChecked());
+            }
+        }
+    }
+    // Toggle on two buttons, Press on twelve, the list's two and SetFocus on each control.
+    EXPECT_GE(actions, 2 + 12 + 2 + 17);
 }
 
 // ---- Long texts ----------------------------------------------------------------------
