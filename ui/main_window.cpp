@@ -10,6 +10,7 @@
 #include "ui/text_limit.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QIcon>
@@ -124,6 +125,25 @@ void FitButtonCaption(QPushButton* button) {
     FitCaption(button, button->text(), button->width() - padding);
 }
 
+// The desktop's font one step smaller, as the layout was drawn for an 8-point font, and
+// named by the family that Qt set the desktop's font in. A generic name such as "Sans Serif"
+// is looked up anew through fontconfig for every writing system a text uses, at a cost
+// above the rest of the window's; the family it stands for draws the same letters, and
+// takes letters it lacks from its own fallbacks.
+QFont WindowFont(const QFont& desktop) {
+    QFont font = desktop;
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * 8 / 9);
+    } else {
+        font.setPixelSize(font.pixelSize() * 8 / 9);
+    }
+    const QString family = QFontInfo(font).family();
+    if (!family.isEmpty()) {
+        font.setFamilies({family});
+    }
+    return font;
+}
+
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                  const QString& text) {
     // The box's label breaks lines only at line feeds.
@@ -151,14 +171,7 @@ Form1::Form1(QWidget* parent)
     setWindowIcon(WindowIcon());
     setFixedSize(Pixels(10785), Pixels(7065));
 
-    // One step below the desktop's size, as the layout was drawn for an 8-point font.
-    QFont smaller = font();
-    if (smaller.pointSizeF() > 0) {
-        smaller.setPointSizeF(smaller.pointSizeF() * 8 / 9);
-    } else {
-        smaller.setPixelSize(smaller.pixelSize() * 8 / 9);
-    }
-    setFont(smaller);
+    setFont(WindowFont(font()));
 
     CreateControls();
     SetTabOrder();
