@@ -206,7 +206,7 @@ void Form1::CreateControls() {
         MakeLabel(picture1_, QStringLiteral("Label3"), {4440, 960, 855, 375}, Qt::AlignHCenter);
 
     cmbMaterial_ = Make<QComboBox>(this, QStringLiteral("cmbMaterial"), {5520, 240, 2055, 315});
-    cmbMaterial_->setEditable(true);
+    MakePickOnly(cmbMaterial_);
     cmbMaterial_->setInsertPolicy(QComboBox::NoInsert); // the list is fixed
     for (int i = 0; i < buckling::MaterialCount; ++i) {
         const std::string_view name = buckling::MaterialListText(i);
@@ -214,7 +214,6 @@ void Form1::CreateControls() {
     }
     cmbMaterial_->setCurrentIndex(-1);
     cmbMaterial_->setEditText(QStringLiteral("Материал"));
-    MakePickOnly(cmbMaterial_);
     LimitTextLength(cmbMaterial_->lineEdit());
 
     auto* modulusCaption =
