@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "ui/accessibility.h"
+#include "ui/caption_fit.h"
 #include "ui/material_box.h"
 #include "ui/option_buttons.h"
 #include "ui/scheme_pictures.h"
@@ -11,7 +12,6 @@
 
 #include <QComboBox>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -22,7 +22,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -100,29 +99,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, Twips at) {
     auto* button = Make<QPushButton>(parent, name, at);
     button->setAutoDefault(false); // Enter presses nothing
     return button;
-}
-
-// Condenses a caption's font when the text is wider than its room; the design was made
-// for a narrow system font, and the symbol columns ("D =") are only 17 pixels wide.
-void FitCaption(QWidget* control, const QString& text, double room) {
-    constexpr int kNarrowest = 70; // percent; narrower stops being legible
-    QFont font = control->parentWidget()->font();
-    const double needed = QFontMetricsF(font).horizontalAdvance(text);
-    if (needed > room) {
-        // Glyph widths are rounded at each stretch, so the first guess may miss by a hair.
-        int stretch = static_cast<int>(std::floor(100 * room / needed));
-        do {
-            font.setStretch(std::max(kNarrowest, stretch--));
-        } while (stretch >= kNarrowest && QFontMetricsF(font).horizontalAdvance(text) > room);
-    }
-    control->setFont(font);
-}
-
-void FitButtonCaption(QPushButton* button) {
-    const int padding = button->sizeHint().width() -
-                        static_cast<int>(std::ceil(
-                            QFontMetricsF(button->font()).horizontalAdvance(button->text())));
-    FitCaption(button, button->text(), button->width() - padding);
 }
 
 // The desktop's font one step smaller, as the layout was drawn for an 8-point font, and
@@ -352,5 +328,5 @@ void Form1::ShowAbout() {
 
 void Form1::SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
-    FitCaption(label, text, label->contentsRect().width());
+    FitCaption(label);
 }
