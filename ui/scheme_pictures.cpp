@@ -4,19 +4,16 @@
 #include "ui/scheme_pictures.h"
 
 #include "ui/picture_drawing.h"
+#include "ui/scheme_button_style.h"
 
-#include <QEvent>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QResource>
 #include <QString>
-#include <QStyleOptionButton>
 
-#include <cmath>
 
 namespace {
 
@@ -126,83 +123,6 @@ private:
     QPixmap drawn_;  // the last other ratio painted
 };
 
-// The scheme buttons' style: the desktop's, save that a button's picture is put on whole
-// device pixels as it is. The style draws an icon into a rectangle of whole logical pixels,
-// which at a ratio such as 1.25 or 1.5 resamples it and blurs every line.
-class SchemePictureStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        if (element != CE_PushButtonLabel || button == nullptr || button->icon.isNull() ||
-            !button->text.isEmpty()) {
-            QProxyStyle::drawControl(element, option, painter, widget);
-            return;
-        }
-        const qreal ratio = painter->device()->devicePixelRatio();
-        const QPixmap picture = button->icon.pixmap(button->iconSize, ratio);
-        const QTransform toDevice = painter->deviceTransform();
-        const QPointF centre = toDevice.map(QRectF(button->rect).center());
-        const QPointF corner = centre - QPointF(picture.width(), picture.height()) / 2;
-        const QPoint onPixels(qRound(corner.x()), qRound(corner.y()));
-        painter->save();
-        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter->drawPixmap(toDevice.inverted().map(QPointF(onPixels)), picture);
-        painter->restore();
-    }
-};
-
-// Gives the scheme buttons their style once their screen's ratio is fractional: at the
-// start or when the window moves to such a screen. At whole ratios the desktop's style
-// puts the pictures on whole pixels itself, and the buttons keep it, as before.
-class PictureStyleSwitch : public QObject {
-    Q_OBJECT
-
-public:
-    // Watches `window`, whose buttons it is given with Add.
-    explicit PictureStyleSwitch(QWidget* window) : QObject(window) {
-        window->installEventFilter(this);
-    }
-
-    void Add(QPushButton* button) {
-        buttons_.append(button);
-        Fit(button);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        // Qt 6.4 tells a window of a new screen, and so of a new ratio, with this event;
-        // from 6.6 a ratio that changes on the same screen has an event of its own.
-        bool ratioMayChange = event->type() == QEvent::ScreenChangeInternal;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        ratioMayChange = ratioMayChange || event->type() == QEvent::DevicePixelRatioChange;
-#endif
-        if (ratioMayChange) {
-            for (QPushButton* button : std::as_const(buttons_)) {
-                Fit(button);
-            }
-        }
-        return false;
-    }
-
-private:
-    void Fit(QPushButton* button) {
-        const qreal ratio = button->devicePixelRatio();
-        if (ratio == std::floor(ratio) || button->style() == style_) {
-            return;
-        }
-        if (style_ == nullptr) {
-            style_ = new SchemePictureStyle;
-            style_->setParent(this);
-        }
-        button->setStyle(style_);
-    }
-
-    QList<QPushButton*> buttons_; // children of the window, so they outlive this
-    SchemePictureStyle* style_ = nullptr;
-};
-
 } // namespace
 
 void ShowSchemePicture(QPushButton* button, int scheme) {
@@ -210,13 +130,7 @@ void ShowSchemePicture(QPushButton* button, int scheme) {
                                               QImage::Format_Grayscale8, pictures::kSchemeSize,
                                               pictures::DrawScheme, scheme)));
     button->setIconSize(pictures::kSchemeSize);
-    // One switch for all ten buttons, going with their window.
-    QWidget* window = button->window();
-    auto* styles = window->findChild<PictureStyleSwitch*>(QString(), Qt::FindDirectChildrenOnly);
-    if (styles == nullptr) {
-        styles = new PictureStyleSwitch(window);
-    }
-    styles->Add(button);
+    UseSchemeButtonStyle(button);
 }
 
 QIcon WindowIcon() {
@@ -224,5 +138,3 @@ QIcon WindowIcon() {
                                      QSize(pictures::kIconSide, pictures::kIconSide), DrawIconAt,
                                      0));
 }
-
-#include "scheme_pictures.moc"
