@@ -14,7 +14,6 @@
 #include <QResource>
 #include <QString>
 
-
 namespace {
 
 // A picture kept in the resources as raw pixels (made from assets/ at build time): 32 bits a
