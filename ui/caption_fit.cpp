@@ -6,13 +6,18 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -20,19 +25,86 @@ double Width(const QFont& font, const QString& text) {
     return QFontMetricsF(font).horizontalAdvance(text);
 }
 
+// A text shaped at full stretch, from which its width at other stretches is told to within
+// its kerning, without a font engine for each: Qt sets a condensed font at its pixel size
+// times the stretch across, which is what a copy of the engine scaled to that size across
+// measures the glyphs' advances at; and kerning, which comes in whole 1/64 pixels, scales
+// with the stretch, so it is known to within one of them for each glyph it moves.
+class ShapedText {
+public:
+    ShapedText(const QFont& font, const QString& text, int height) : height_(height) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() != 1) {
+            return; // letters from more than one face
+        }
+        raw_ = runs.front().rawFont();
+        glyphs_ = runs.front().glyphIndexes();
+        const QList<QPointF> positions = runs.front().positions();
+        const QList<QPointF> advances =
+            raw_.advancesForGlyphIndexes(glyphs_, QRawFont::UseDesignMetrics);
+        if (!raw_.isValid() || positions.size() != glyphs_.size() ||
+            advances.size() != glyphs_.size()) {
+            glyphs_.clear();
+            return;
+        }
+        for (qsizetype i = 0; i < glyphs_.size(); ++i) {
+            const double next =
+                i + 1 < glyphs_.size() ? positions[i + 1].x() : line.naturalTextWidth();
+            kerns_.append(std::lround((next - positions[i].x() - advances[i].x()) * 64));
+        }
+    }
+
+    // The least and the most that the text is wide at `stretch`; none if not known.
+    std::optional<std::pair<double, double>> WidthAt(int stretch) const {
+        if (glyphs_.isEmpty()) {
+            return std::nullopt;
+        }
+        QRawFont scaled = raw_;
+        scaled.setPixelSize(height_ * stretch / 100 / 64.0);
+        const QList<QPointF> advances =
+            scaled.advancesForGlyphIndexes(glyphs_, QRawFont::UseDesignMetrics);
+        if (advances.size() != glyphs_.size()) {
+            return std::nullopt;
+        }
+        // Harfbuzz's scale across, as Qt gives it: the pixel size times the stretch.
+        const double scale = std::round(height_ * stretch / 100.0) / static_cast<double>(height_);
+        double least = 0, most = 0;
+        for (qsizetype i = 0; i < glyphs_.size(); ++i) {
+            least += advances[i].x();
+            most += advances[i].x();
+            if (const long kern = kerns_[i]; kern != 0) {
+                least += std::floor((kern - 0.5) * scale) / 64;
+                most += std::ceil((kern + 0.5) * scale) / 64;
+            }
+        }
+        return std::make_pair(least, most);
+    }
+
+private:
+    int height_; // Qt's pixel size, in 1/64 pixel
+    QRawFont raw_;
+    QList<quint32> glyphs_;
+    QList<long> kerns_; // after each glyph, 1/64 pixel
+};
+
 // The widest stretch, 100 down to kNarrowestStretch, at which `text` set in `font` takes no
 // more than `room` pixels.
 //
 // Each stretch is a font engine of its own, which fontconfig is asked about and which
-// costs more to make than a label does, so the stretches are told apart by the width at
-// full stretch, scaled: Qt sets a condensed font at the pixel size times the stretch
-// across, and so each glyph's advance, and each kerning step, scales with it to within
-// the 1/64 pixel that Qt rounds them to. Only a stretch that this leaves in doubt is set
-// and measured, and so is the one chosen, which is the one shown. Where the widths come
-// in whole pixels, the font is hinted across, its advances do not scale, and every
-// stretch is measured. A family with a condensed face of its own (DejaVu Sans has one) is
-// set in it at the narrower stretches, wider there than its regular face scaled, so
-// scaling never passes over a stretch that fits.
+// costs more to make than a label does, so the stretches are told apart without one: by
+// the width at full stretch scaled first, and, for a stretch this leaves in doubt, by the
+// text's glyphs measured at that stretch (ShapedText). Only the stretch chosen is set, and
+// measured once more, as it is the one shown. Each glyph's advance scales with the
+// stretch to within the 1/64 pixel that Qt rounds it to, and each kerning step too, hence
+// the doubt. Where the widths come in whole pixels, the font is hinted across, its
+// advances do not scale, and every stretch is measured. A family with a condensed face
+// of its own (DejaVu Sans has one) is set in it at the narrower stretches, wider there
+// than its regular face scaled, so scaling never passes over a stretch that fits; the
+// measurement of the one chosen catches where it is wider than told.
 int WidestStretch(const QFont& font, const QString& text, double room) {
     const double full = Width(font, text);
     if (full <= room) {
@@ -44,9 +116,19 @@ int WidestStretch(const QFont& font, const QString& text, double room) {
     // Qt's size across, in 1/64 pixel, of the font at a stretch.
     const int height = static_cast<int>(std::lround(QFontInfo(font).pixelSize() * 64.0));
     const auto across = [height](int stretch) { return double(height * stretch / 100); };
+    std::optional<ShapedText> shaped;
     for (int stretch = 99; stretch > kNarrowestStretch; --stretch) {
-        if (full * across(stretch) / across(100) - doubt > room) {
+        const double scaled = full * across(stretch) / across(100);
+        if (scaled - doubt > room) {
             continue;
+        }
+        if (scales && scaled + doubt > room) {
+            if (!shaped) {
+                shaped.emplace(font, text, height);
+            }
+            if (const auto width = shaped->WidthAt(stretch); width && width->first > room) {
+                continue;
+            }
         }
         QFont condensed = font;
         condensed.setStretch(stretch);
