@@ -4,38 +4,105 @@
 
 # The start-up benchmark's steady twin: instructions each program executes from its start
 # until it idles with its window painted, counted by callgrind, which counts the same on a
-# busy machine as on an idle one. The program against the bare window, and their ratio.
+# busy machine as on an idle one. The program against the bare window, one row per desktop
+# of bench/desktop_session.sh: the medians and the median of the per-pair ratios.
 #
-#   bench/startup_instructions.sh
+#   bench/startup_instructions.sh [PAIRS [PROGRAM]]
+#
+# PAIRS pairs a row, 21 unless told; PROGRAM is the program measured, build-bench's unless
+# told (another build, an older commit's say, to compare with).
+#
+# Runs in a session of its own on a private Xvfb, several programs at a time.
 set -euo pipefail
+pairs=${1:-21}
+program=build-bench/app/kravelon
+if [ $# -ge 2 ]; then
+    program=$(realpath -e "$2")
+fi
 cd "$(dirname "$0")/.."
+set -- "$pairs" "$program" # as desktop_session.sh starts the script again
 
 scripts/setup.sh
-command -v valgrind >/dev/null || {
-    sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends valgrind
-}
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKRAVELON_BUILD_BENCH=ON \
     -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --parallel --target kravelon minimal_window >/dev/null
+cmake --build build-bench --parallel --target kravelon minimal_window desktop_font >/dev/null
 
-source bench/private_xvfb.sh
+source bench/desktop_session.sh
 
-# Ten seconds under callgrind are ample to start, paint and fall idle; the count is the
-# started process's own (a helper it forks is reported apart).
-count() {
-    local log=$scratch/$1.log
-    timeout -s TERM 10 valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-        --log-file="$log" "$2" >/dev/null 2>&1 || true
-    local pid
-    pid=$(sed -n '1s/^==\([0-9]*\)==.*/\1/p' "$log")
-    sed -n "s/^==$pid== Collected : \\([0-9]*\\).*/\\1/p" "$log"
+# CPU time (ticks) that process $1 has used so far.
+cpu_ticks() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) } # past the command name, which may hold blanks
+    awk '{ print $12 + $13 }' <<<"$stat"
 }
-program=$(count kravelon build-bench/app/kravelon)
-minimal=$(count minimal build-bench/bench/minimal_window)
-awk -v a="$program" -v b="$minimal" 'BEGIN {
-    printf "instructions from start to idle, window painted\n"
-    printf "  %-10s %12.1f M\n  %-10s %12.1f M\n  %-10s %12.3f\n", "kravelon", a / 1e6,
-           "minimal", b / 1e6, "ratio", a / b
-}'
+
+# Runs $2 under callgrind and writes the instructions it executed to $1. Once the window is
+# up the program waits for the user; when its CPU time has stood still for a second it is
+# idle, and is ended. The count is the started process's own (a helper it forks is
+# reported apart).
+count() {
+    local out=$1 program=$2
+    local log=$out.log
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$log" "$program" \
+        >/dev/null 2>&1 &
+    local pid=$! last=-1 still=0 now
+    while now=$(cpu_ticks "$pid") && [ "$still" -lt 10 ]; do
+        if [ "$now" = "$last" ]; then
+            still=$((still + 1))
+        else
+            still=0
+            last=$now
+        fi
+        sleep 0.1
+    done
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    local first
+    first=$(sed -n '1s/^==\([0-9]*\)==.*/\1/p' "$log")
+    sed -n "s/^==$first== Collected : \\([0-9]*\\).*/\\1/p" "$log" >"$out"
+}
+
+at_once=$(($(nproc) / 2))
+[ "$at_once" -ge 1 ] || at_once=1
+
+# All pairs of one desktop, $at_once programs at a time; prints the row.
+measure_row() {
+    local row=$1 folder=$scratch/counts/$1
+    mkdir -p "$folder"
+    for ((pair = 1; pair <= pairs; pair++)); do
+        for which in kravelon minimal; do
+            while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do
+                wait -n
+            done
+            local path=$program
+            [ "$which" = minimal ] && path=build-bench/bench/minimal_window
+            count "$folder/$which.$pair" "$path" &
+        done
+    done
+    wait
+    for ((pair = 1; pair <= pairs; pair++)); do
+        echo "$(cat "$folder/kravelon.$pair") $(cat "$folder/minimal.$pair")"
+    done | awk -v row="$row" '
+        function median(list, n,   sorted, i, j, t) {
+            for (i = 1; i <= n; i++) sorted[i] = list[i]
+            for (i = 2; i <= n; i++)
+                for (j = i; j > 1 && sorted[j - 1] > sorted[j]; j--) {
+                    t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t
+                }
+            return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+        }
+        NF != 2 || $1 <= 0 || $2 <= 0 { bad = 1; next }
+        { n++; a[n] = $1; b[n] = $2; r[n] = $1 / $2 }
+        END {
+            if (bad || n == 0) { print row ": a run was not counted" > "/dev/stderr"; exit 1 }
+            printf "%-22s %12.1f %12.1f %10.3f\n", row, median(a, n) / 1e6, median(b, n) / 1e6,
+                   median(r, n)
+        }'
+}
+
+echo "Instructions from start to idle, window painted (millions); $pairs pairs a row, medians"
+printf "%-22s %12s %12s %10s\n" "" kravelon minimal ratio
+for row in "${desktop_rows[@]}"; do
+    in_desktop "$row" measure_row "$row"
+done

@@ -4,7 +4,11 @@
 // Times how long programs take to show their window on an X server, and how much memory
 // they hold once shown, running them in turns so that both see the same machine.
 //
-//   startup_timer [--runs N] [--settle MS] NAME=PROGRAM NAME=PROGRAM
+//   startup_timer [--runs N] [--settle MS] [--label TEXT] [--header] NAME=PROGRAM NAME=PROGRAM
+//
+// Prints one row: for each figure the two programs' medians and the median of the per-pair
+// ratios (the first program / the second), under the name TEXT (the two names unless
+// told); --header prints the column heads above it.
 //
 // For each run: the clock starts just before the fork; "mapped" is the MapNotify of the
 // program's top-level window (found by its _NET_WM_PID); "painted" is the first drawing
@@ -196,8 +200,8 @@ double Median(std::vector<double> values) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: startup_timer [--runs N] [--settle MS] NAME=PROGRAM "
-                         "NAME=PROGRAM\n");
+    std::fprintf(stderr, "usage: startup_timer [--runs N] [--settle MS] [--label TEXT] [--header] "
+                         "NAME=PROGRAM NAME=PROGRAM\n");
     return 2;
 }
 
@@ -206,6 +210,8 @@ int Usage() {
 int main(int argc, char** argv) {
     int runs = 15;
     double settleMs = 300;
+    std::string label;
+    bool header = false;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -213,6 +219,10 @@ int main(int argc, char** argv) {
             runs = std::atoi(argv[++i]);
         } else if (arg == "--settle" && i + 1 < argc) {
             settleMs = std::atof(argv[++i]);
+        } else if (arg == "--label" && i + 1 < argc) {
+            label = argv[++i];
+        } else if (arg == "--header") {
+            header = true;
         } else if (const auto equals = arg.find('='); equals != std::string::npos) {
             programs.push_back({arg.substr(0, equals), arg.substr(equals + 1)});
         } else {
@@ -257,15 +267,27 @@ int main(int argc, char** argv) {
     struct Figure {
         const char* title;
         double Sample::*field;
-        const char* unit;
     };
-    const Figure figures[] = {{"start to mapped", &Sample::mappedMs, "ms"},
-                              {"start to painted", &Sample::paintedMs, "ms"},
-                              {"resident memory (VmRSS)", &Sample::rssMiB, "MiB"}};
+    const Figure figures[] = {{"start to painted, ms", &Sample::paintedMs},
+                              {"resident memory, MiB", &Sample::rssMiB},
+                              {"start to mapped, ms", &Sample::mappedMs}};
     const std::string& a = programs[0].name;
     const std::string& b = programs[1].name;
-    std::printf("%d runs of each, alternating; medians\n", runs);
-    std::printf("%-26s %14s %14s %14s\n", "", a.c_str(), b.c_str(), (a + " / " + b).c_str());
+    if (label.empty()) {
+        label = a + " / " + b;
+    }
+    if (header) {
+        std::printf("%-22s", "");
+        for (const Figure& figure : figures) {
+            std::printf("  %-28s", figure.title);
+        }
+        std::printf("\n%-22s", "");
+        for (std::size_t i = 0; i < std::size(figures); ++i) {
+            std::printf("  %9s %9s %8s", a.c_str(), b.c_str(), "ratio");
+        }
+        std::printf("\n");
+    }
+    std::printf("%-22s", label.c_str());
     for (const Figure& figure : figures) {
         std::vector<double> values[2], ratios;
         for (int run = 0; run < runs; ++run) {
@@ -275,9 +297,10 @@ int main(int argc, char** argv) {
             values[1].push_back(y);
             ratios.push_back(x / y);
         }
-        std::printf("%-26s %11.1f %-3s%11.1f %-3s%14.3f\n", figure.title, Median(values[0]),
-                    figure.unit, Median(values[1]), figure.unit, Median(ratios));
+        std::printf("  %9.1f %9.1f %8.3f", Median(values[0]), Median(values[1]), Median(ratios));
     }
+    std::printf("\n");
+    std::fflush(stdout);
     XCloseDisplay(display);
     return 0;
 }

@@ -20,6 +20,8 @@ packages=(
     dbus at-spi2-core python3-pyatspi xdotool # a screen reader's session over AT-SPI
     lintian man-db python3-debian # the package's checks: Debian's verdict, manual pages, DEP-5
     reuse # licence headers
+    # The start-up benchmarks: instruction counts, and the desktops they are measured under
+    valgrind qt6ct qt6-gtk-platformtheme fonts-noto-core fonts-cantarell
 )
 
 missing=()

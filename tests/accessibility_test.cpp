@@ -104,8 +104,10 @@ TEST_F(AccessibilityTest, MaterialBoxKeepsItsNameAfterAPick) {
         EXPECT_EQ(face->text(QAccessible::Value), combo->itemText(row));
         EXPECT_EQ(face->role(), QAccessible::ComboBox);
     }
-    // Its parts: the list and the edit field, which answers for the focus.
+    // Its parts: the list, named even before it was ever opened, and the edit field, which
+    // answers for the focus.
     ASSERT_EQ(face->childCount(), 2);
+    EXPECT_EQ(face->child(0)->text(QAccessible::Name), QStringLiteral("Список материалов"));
     EXPECT_EQ(face->child(0)->object(), combo->view());
     EXPECT_EQ(face->child(1)->object(), combo->lineEdit());
     EXPECT_EQ(face->focusChild()->object(), combo->lineEdit());

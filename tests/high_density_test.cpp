@@ -94,6 +94,34 @@ TEST_F(HighDensityTest, SchemeButtonsShowThePicturesDrawnForTheRatio) {
     ExpectPicturesForTheRatio();
 }
 
+// Each scheme button looks as the desktop's style draws a button of its size and picture;
+// at fractional ratios the picture is put on whole device pixels instead, which that
+// style does not do, and so only whole ratios are compared.
+TEST_F(HighDensityTest, SchemeButtonsLookAsTheDesktopsStyleDrawsThem) {
+    const double ratio = Ratio();
+    if (ratio != std::floor(ratio)) {
+        GTEST_SKIP() << "the pictures are placed apart from the style at ratio " << ratio;
+    }
+    const auto render = [&](QWidget* button) {
+        QImage image(button->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(window.palette().color(QPalette::Window));
+        button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    for (int i = 0; i < pictures::kSchemeCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "scheme " << i << " at ratio " << ratio);
+        auto* button = Find<QPushButton>(QStringLiteral("Command1(%1)").arg(i));
+        QPushButton reference(&window); // the desktop's style, in the same window
+        reference.setGeometry(button->geometry());
+        reference.setIcon(button->icon());
+        reference.setIconSize(button->iconSize());
+        reference.setAutoDefault(false);
+        ASSERT_EQ(reference.style(), QApplication::style());
+        EXPECT_EQ(render(button), render(&reference));
+    }
+}
+
 // The window icon comes at 32 logical pixels in the device pixels of the ratio, drawn
 // for them: at ratio 1 the committed 16-colour icon, elsewhere not a blown-up copy of it.
 TEST_F(HighDensityTest, WindowIconIsDrawnForTheRatio) {

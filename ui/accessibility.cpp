@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -229,6 +230,38 @@ private:
     }
 };
 
+// Names the material box's list as Qt makes it, which it does when the list is first
+// opened or asked for (by a screen reader, say): made at the start only to be named, it
+// would load Qt's item views for a list that many sessions never open. Qt makes the
+// list's popup frame first, a child of the box, and then puts the list into it.
+class ListNamer : public QObject {
+public:
+    explicit ListNamer(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ChildAdded) {
+            return false;
+        }
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (watched == box_ && child->isWidgetType() &&
+            static_cast<QWidget*>(child)->windowType() == Qt::Popup) {
+            popup_ = child;
+            child->installEventFilter(this);
+        } else if (auto* list = qobject_cast<QAbstractItemView*>(child);
+                   list != nullptr && watched == popup_) {
+            list->setAccessibleName(kMaterialListName.toString());
+            box_->removeEventFilter(this);
+            popup_->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QComboBox* box_;
+    QObject* popup_ = nullptr;
+};
+
 QAccessibleInterface* Interface(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) {
@@ -270,7 +303,7 @@ void NameControls(QWidget* window) {
     auto* material = window->findChild<QComboBox*>(QStringLiteral("cmbMaterial"));
     // The edit field takes the focus for the box, so it answers for it too.
     material->lineEdit()->setAccessibleName(material->accessibleName());
-    material->view()->setAccessibleName(kMaterialListName.toString());
+    new ListNamer(material);
     window->findChild<QWidget*>(QStringLiteral("Command3"))
         ->setAccessibleDescription(kHelpDescription.toString());
     for (int i = 0; i < buckling::SchemeCount; ++i) {

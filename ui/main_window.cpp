@@ -4,13 +4,14 @@
 #include "ui/main_window.h"
 
 #include "ui/accessibility.h"
+#include "ui/caption_fit.h"
 #include "ui/material_box.h"
 #include "ui/option_buttons.h"
 #include "ui/scheme_pictures.h"
 #include "ui/text_limit.h"
 
 #include <QComboBox>
-#include <QFontMetricsF>
+#include <QFontInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -21,7 +22,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -101,27 +101,23 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, Twips at) {
     return button;
 }
 
-// Condenses a caption's font when the text is wider than its room; the design was made
-// for a narrow system font, and the symbol columns ("D =") are only 17 pixels wide.
-void FitCaption(QWidget* control, const QString& text, double room) {
-    constexpr int kNarrowest = 70; // percent; narrower stops being legible
-    QFont font = control->parentWidget()->font();
-    const double needed = QFontMetricsF(font).horizontalAdvance(text);
-    if (needed > room) {
-        // Glyph widths are rounded at each stretch, so the first guess may miss by a hair.
-        int stretch = static_cast<int>(std::floor(100 * room / needed));
-        do {
-            font.setStretch(std::max(kNarrowest, stretch--));
-        } while (stretch >= kNarrowest && QFontMetricsF(font).horizontalAdvance(text) > room);
+// The desktop's font one step smaller, as the layout was drawn for an 8-point font, and
+// named by the family that Qt set the desktop's font in. A generic name such as "Sans Serif"
+// is looked up anew through fontconfig for every writing system a text uses, at a cost
+// above the rest of the window's; the family it stands for draws the same letters, and
+// takes letters it lacks from its own fallbacks.
+QFont WindowFont(const QFont& desktop) {
+    QFont font = desktop;
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * 8 / 9);
+    } else {
+        font.setPixelSize(font.pixelSize() * 8 / 9);
     }
-    control->setFont(font);
-}
-
-void FitButtonCaption(QPushButton* button) {
-    const int padding = button->sizeHint().width() -
-                        static_cast<int>(std::ceil(
-                            QFontMetricsF(button->font()).horizontalAdvance(button->text())));
-    FitCaption(button, button->text(), button->width() - padding);
+    const QString family = QFontInfo(font).family();
+    if (!family.isEmpty()) {
+        font.setFamilies({family});
+    }
+    return font;
 }
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -151,14 +147,7 @@ Form1::Form1(QWidget* parent)
     setWindowIcon(WindowIcon());
     setFixedSize(Pixels(10785), Pixels(7065));
 
-    // One step below the desktop's size, as the layout was drawn for an 8-point font.
-    QFont smaller = font();
-    if (smaller.pointSizeF() > 0) {
-        smaller.setPointSizeF(smaller.pointSizeF() * 8 / 9);
-    } else {
-        smaller.setPixelSize(smaller.pixelSize() * 8 / 9);
-    }
-    setFont(smaller);
+    setFont(WindowFont(font()));
 
     CreateControls();
     SetTabOrder();
@@ -193,7 +182,7 @@ void Form1::CreateControls() {
         MakeLabel(picture1_, QStringLiteral("Label3"), {4440, 960, 855, 375}, Qt::AlignHCenter);
 
     cmbMaterial_ = Make<QComboBox>(this, QStringLiteral("cmbMaterial"), {5520, 240, 2055, 315});
-    cmbMaterial_->setEditable(true);
+    MakePickOnly(cmbMaterial_);
     cmbMaterial_->setInsertPolicy(QComboBox::NoInsert); // the list is fixed
     for (int i = 0; i < buckling::MaterialCount; ++i) {
         const std::string_view name = buckling::MaterialListText(i);
@@ -201,7 +190,6 @@ void Form1::CreateControls() {
     }
     cmbMaterial_->setCurrentIndex(-1);
     cmbMaterial_->setEditText(QStringLiteral("Материал"));
-    MakePickOnly(cmbMaterial_);
     LimitTextLength(cmbMaterial_->lineEdit());
 
     auto* modulusCaption =
@@ -340,5 +328,5 @@ void Form1::ShowAbout() {
 
 void Form1::SetCaption(QLabel* label, const QString& text) {
     label->setText(text);
-    FitCaption(label, text, label->contentsRect().width());
+    FitCaption(label);
 }

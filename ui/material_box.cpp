@@ -4,6 +4,7 @@
 #include "ui/material_box.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -30,15 +31,27 @@ private:
     QComboBox* box_;
 };
 
+// Gives `box` an edit field of its own making, as setEditable(true) would, less what is
+// made only to be thrown away: the box would give a field without a completer one of its
+// own, tied to its list, and setEditable also makes the list's popup, which Qt otherwise
+// makes when the list first opens. Either cost more than the rest of the box.
+QLineEdit* MakeEditable(QComboBox* box) {
+    auto* field = new QLineEdit(box);
+    field->setPalette(box->palette());
+    // A bare completer, so that the box makes none: it rewrites the text as it is typed
+    // ("т" becomes "титан") and picks the row it completed to. It goes at once.
+    field->setCompleter(new QCompleter(field));
+    box->setLineEdit(field);
+    box->setCompleter(nullptr);
+    return field;
+}
+
 } // namespace
 
 void MakePickOnly(QComboBox* box) {
-    // The completer rewrites the text as it is typed ("т" becomes "титан") and picks
-    // the row it completed to.
-    box->setCompleter(nullptr);
+    QLineEdit* field = MakeEditable(box);
     // The box picks the row that the edit field names when editing ends (the focus
     // leaves, Enter); the field's own signals still reach everyone else.
-    QLineEdit* field = box->lineEdit();
     QObject::disconnect(field, &QLineEdit::editingFinished, box, nullptr);
     QObject::disconnect(field, &QLineEdit::returnPressed, box, nullptr);
     // A wheel turn would also take the focus.

@@ -6,9 +6,9 @@
 
 class QComboBox;
 
-// Makes the editable combo box `box` change its row only when the user picks one: a
-// click on a row of its list, Enter there, the arrow keys, or the wheel while the box
-// has the focus. What is typed into its edit field stays as typed, letter for letter,
-// and picks nothing, not even when it names a row and the focus leaves or Enter is
-// pressed; a wheel turn over the box while another control has the focus does nothing.
+// Makes the combo box `box` editable, its row changing only when the user picks one: a
+// click on a row of its list, Enter there, the arrow keys, or the wheel while the box has
+// the focus. What is typed into its edit field stays as typed, letter for letter, and
+// picks nothing, not even when it names a row and the focus leaves or Enter is pressed; a
+// wheel turn over the box while another control has the focus does nothing.
 void MakePickOnly(QComboBox* box);
