@@ -11,7 +11,6 @@
 #include "ui/text_limit.h"
 
 #include <QComboBox>
-#include <QFontInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -101,21 +100,15 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, Twips at) {
     return button;
 }
 
-// The desktop's font one step smaller, as the layout was drawn for an 8-point font, and
-// named by the family that Qt set the desktop's font in. A generic name such as "Sans Serif"
-// is looked up anew through fontconfig for every writing system a text uses, at a cost
-// above the rest of the window's; the family it stands for draws the same letters, and
-// takes letters it lacks from its own fallbacks.
+// The desktop's font one step smaller, as the layout was drawn for an 8-point font. Its
+// family stays as the desktop names it: a generic name such as "Sans Serif" lets the
+// user's font configuration choose a face for each writing system, Cyrillic included.
 QFont WindowFont(const QFont& desktop) {
     QFont font = desktop;
     if (font.pointSizeF() > 0) {
         font.setPointSizeF(font.pointSizeF() * 8 / 9);
     } else {
         font.setPixelSize(font.pixelSize() * 8 / 9);
-    }
-    const QString family = QFontInfo(font).family();
-    if (!family.isEmpty()) {
-        font.setFamilies({family});
     }
     return font;
 }
