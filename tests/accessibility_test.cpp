@@ -27,6 +27,14 @@ QString AccessibleName(QWidget* widget) {
 class AccessibilityTest : public WindowTest {
 protected:
     QString NameOf(const QString& control) { return AccessibleName(Find(control)); }
+    // A steel tube 50 x 5, 2 m long.
+    void EnterTube() {
+        Click(QStringLiteral("Option1(0)"));
+        Type(QStringLiteral("txtDiamInert"), QStringLiteral("50"));
+        Type(QStringLiteral("txtThick"), QStringLiteral("5"));
+        Type(QStringLiteral("txtModYunga"), QStringLiteral("2e5"));
+        Type(QStringLiteral("txtLength"), QStringLiteral("2000"));
+    }
 
     // Every widget that Tab or a click can give the focus to, shown or not, needs a name.
     void ExpectEveryFocusableControlNamed(const char* state) {
@@ -165,11 +173,7 @@ TEST_F(AccessibilityTest, SectionBoxIsNamedForTheChosenSectionKind) {
 }
 
 TEST_F(AccessibilityTest, ResultBoxNameGivesTheUnitOfTheResult) {
-    Click(QStringLiteral("Option1(0)"));
-    Type(QStringLiteral("txtDiamInert"), QStringLiteral("50"));
-    Type(QStringLiteral("txtThick"), QStringLiteral("5"));
-    Type(QStringLiteral("txtModYunga"), QStringLiteral("2e5"));
-    Type(QStringLiteral("txtLength"), QStringLiteral("2000"));
+    EnterTube();
     EXPECT_TRUE(NameOf(QStringLiteral("txtResult")).startsWith(QStringLiteral("Критическая")));
     for (const int scheme : {1, 0, 3}) {
         SCOPED_TRACE(scheme);
@@ -214,13 +218,6 @@ TEST_F(AccessibilityTest, SchemeButtonsSayWhichSchemeTheyAre) {
 
 class AnnouncementTest : public AccessibilityTest {
 protected:
-    void EnterTube() {
-        Click(QStringLiteral("Option1(0)"));
-        Type(QStringLiteral("txtDiamInert"), QStringLiteral("50"));
-        Type(QStringLiteral("txtThick"), QStringLiteral("5"));
-        Type(QStringLiteral("txtModYunga"), QStringLiteral("2e5"));
-        Type(QStringLiteral("txtLength"), QStringLiteral("2000"));
-    }
     // Presses a scheme button with Space, as a keyboard user does; the boxes it opened.
     std::vector<SeenBox> PressWithSpace(int scheme) {
         QWidget* button = Find(QStringLiteral("Command1(%1)").arg(scheme));
@@ -231,10 +228,6 @@ protected:
         return QAccessible::queryAccessibleInterface(
                    Find(QStringLiteral("Command1(%1)").arg(scheme)))
             ->text(QAccessible::Description);
-    }
-    static QString Separator() {
-        const QString set = qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR");
-        return set.isEmpty() ? QStringLiteral(",") : set;
     }
 };
 
@@ -257,7 +250,7 @@ TEST_F(AnnouncementTest, ResultIsToldOnThePressedButtonWithoutMovingTheFocus) {
         SCOPED_TRACE(row.told.toStdString());
         QWidget* button = Find(QStringLiteral("Command1(%1)").arg(row.scheme));
         ASSERT_TRUE(PressWithSpace(row.scheme).empty());
-        const QString told = QString(row.told).replace(u'.', Separator());
+        const QString told = QString(row.told).replace(u'.', ExpectedSeparator());
         EXPECT_EQ(QApplication::focusWidget(), button);
         EXPECT_EQ(Description(row.scheme), told);
         // The told text is what the bottom row shows.

@@ -8,7 +8,6 @@
 
 #include <QFont>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,18 +76,8 @@ QFont AtStretch(const QWidget* control, int stretch) {
     return font;
 }
 
-// Whether a label's text, set in `font`, shows whole: a label may reach past its
-// container's edge, and only the part on view counts.
 bool Whole(const QLabel* label, const QFont& font) {
-    const double needed = QFontMetricsF(font).horizontalAdvance(label->text());
-    const QRect visible = label->contentsRect().intersected(
-        label->parentWidget()->contentsRect().translated(-label->pos()));
-    double room = visible.width();
-    if (label->alignment() & Qt::AlignHCenter) {
-        const double free = label->contentsRect().width() - needed;
-        room = visible.right() - label->contentsRect().left() - free / 2 + 1;
-    }
-    return needed <= room;
+    return ShowsWhole(label, font);
 }
 
 // Whether a button's caption, set in `font`, is whole: the button is as wide as its size

@@ -8,6 +8,8 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -52,6 +54,26 @@ inline void TurnWheel(QWidget* target, int notches, std::optional<QPoint> at = s
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(top->windowHandle(), &wheel); // sendEvent would make it a synthetic one
+}
+
+// Whether a label's text, set in `font`, shows whole: a label may reach past its
+// container's edge, and only the part on view counts (a centred text loses on both sides).
+inline bool ShowsWhole(const QLabel* label, const QFont& font) {
+    const double needed = QFontMetricsF(font).horizontalAdvance(label->text());
+    const QRect visible = label->contentsRect().intersected(
+        label->parentWidget()->contentsRect().translated(-label->pos()));
+    double room = visible.width();
+    if (label->alignment() & Qt::AlignHCenter) {
+        const double free = label->contentsRect().width() - needed;
+        room = visible.right() - label->contentsRect().left() - free / 2 + 1;
+    }
+    return needed <= room;
+}
+
+// The decimal separator the user's locale should give, set by the test run.
+inline QString ExpectedSeparator() {
+    const QString set = qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR");
+    return set.isEmpty() ? QStringLiteral(".") : set;
 }
 
 // What the user saw in a message box.

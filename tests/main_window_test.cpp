@@ -23,12 +23,6 @@ namespace {
 
 const QString kWarningTitle = QStringLiteral("Внимание!!!");
 
-// The decimal separator the user's locale should give, set by the test run.
-QString ExpectedSeparator() {
-    const QString set = qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR");
-    return set.isEmpty() ? QStringLiteral(".") : set;
-}
-
 QString WithSeparator(QString pointText) {
     return pointText.replace('.', ExpectedSeparator());
 }
@@ -474,17 +468,9 @@ TEST_F(Form1Test, NoCaptionIsCutOff) {
             if (!label->isVisibleTo(&window) || label->text().isEmpty()) {
                 continue;
             }
-            const double needed = QFontMetricsF(label->font()).horizontalAdvance(label->text());
-            // A label may reach past its container's edge; what counts is the part on view.
-            const QRect visible = label->contentsRect().intersected(
-                label->parentWidget()->contentsRect().translated(-label->pos()));
-            double room = visible.width();
-            if (label->alignment() & Qt::AlignHCenter) {
-                const double free = label->contentsRect().width() - needed;
-                room = visible.right() - label->contentsRect().left() - free / 2 + 1;
-            }
-            EXPECT_LE(needed, room) << state << ": " << label->objectName().toStdString() << " \""
-                                    << label->text().toStdString() << '"';
+            EXPECT_TRUE(ShowsWhole(label, label->font()))
+                << state << ": " << label->objectName().toStdString() << " \""
+                << label->text().toStdString() << '"';
         }
         for (QPushButton* button : window.findChildren<QPushButton*>()) {
             if (!button->text().isEmpty()) {

@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
-#include <QStringView>
 
 #include <array>
 #include <cmath>
