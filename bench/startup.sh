@@ -6,7 +6,10 @@
 # painted on an X server, and its resident memory once shown, for the program and for a
 # bare Qt Widgets window of the same size, in alternating turns. One row per desktop of
 # bench/desktop_session.sh (the default font, two desktop fonts, a 12 px window font): the
-# medians and the median of the per-pair ratios (the program / the bare window).
+# medians and the median of the per-pair ratios (the program / the bare window). Under each
+# row, the bare window with the program's font and Russian captions against the plain one
+# (minimal_window --russian): the part of the ratios that any window of the program's kind
+# pays.
 #
 #   bench/startup.sh [PAIRS [PROGRAM]]
 #
@@ -44,4 +47,7 @@ for row in "${desktop_rows[@]}"; do
     in_desktop "$row" build-bench/bench/startup_timer --runs "$pairs" --label "$row" $header \
         kravelon="$program" minimal=build-bench/bench/minimal_window
     header=
+    in_desktop "$row" build-bench/bench/startup_timer --runs "$pairs" --label "  bare in Russian" \
+        russian="build-bench/bench/minimal_window --russian" \
+        minimal=build-bench/bench/minimal_window
 done

@@ -5,7 +5,9 @@
 # The start-up benchmark's steady twin: instructions each program executes from its start
 # until it idles with its window painted, counted by callgrind, which counts the same on a
 # busy machine as on an idle one. The program against the bare window, one row per desktop
-# of bench/desktop_session.sh: the medians and the median of the per-pair ratios.
+# of bench/desktop_session.sh: the medians and the median of the per-pair ratios. Then the
+# bare window with the program's font and Russian captions (minimal_window --russian)
+# against the plain one: the part of the ratio that any window of the program's kind pays.
 #
 #   bench/startup_instructions.sh [PAIRS [PROGRAM]]
 #
@@ -37,14 +39,15 @@ cpu_ticks() {
     awk '{ print $12 + $13 }' <<<"$stat"
 }
 
-# Runs $2 under callgrind and writes the instructions it executed to $1. Once the window is
+# Runs $2... under callgrind and writes the instructions it executed to $1. Once the window is
 # up the program waits for the user; when its CPU time has stood still for a second it is
 # idle, and is ended. The count is the started process's own (a helper it forks is
 # reported apart).
 count() {
-    local out=$1 program=$2
+    local out=$1
+    shift
     local log=$out.log
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$log" "$program" \
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$log" "$@" \
         >/dev/null 2>&1 &
     local pid=$! last=-1 still=0 now
     while now=$(cpu_ticks "$pid") && [ "$still" -lt 10 ]; do
@@ -71,18 +74,20 @@ measure_row() {
     local row=$1 folder=$scratch/counts/$1
     mkdir -p "$folder"
     for ((pair = 1; pair <= pairs; pair++)); do
-        for which in kravelon minimal; do
+        for which in kravelon minimal russian; do
             while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do
                 wait -n
             done
-            local path=$program
-            [ "$which" = minimal ] && path=build-bench/bench/minimal_window
-            count "$folder/$which.$pair" "$path" &
+            local command=("$program")
+            [ "$which" = minimal ] && command=(build-bench/bench/minimal_window)
+            [ "$which" = russian ] && command=(build-bench/bench/minimal_window --russian)
+            count "$folder/$which.$pair" "${command[@]}" &
         done
     done
     wait
     for ((pair = 1; pair <= pairs; pair++)); do
-        echo "$(cat "$folder/kravelon.$pair") $(cat "$folder/minimal.$pair")"
+        echo "$(cat "$folder/kravelon.$pair") $(cat "$folder/minimal.$pair")" \
+            "$(cat "$folder/russian.$pair")"
     done | awk -v row="$row" '
         function median(list, n,   sorted, i, j, t) {
             for (i = 1; i <= n; i++) sorted[i] = list[i]
@@ -92,17 +97,20 @@ measure_row() {
                 }
             return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
         }
-        NF != 2 || $1 <= 0 || $2 <= 0 { bad = 1; next }
-        { n++; a[n] = $1; b[n] = $2; r[n] = $1 / $2 }
+        NF != 3 || $1 <= 0 || $2 <= 0 || $3 <= 0 { bad = 1; next }
+        { n++; a[n] = $1; b[n] = $2; c[n] = $3; r[n] = $1 / $2; q[n] = $3 / $2; p[n] = $1 / $3 }
         END {
             if (bad || n == 0) { print row ": a run was not counted" > "/dev/stderr"; exit 1 }
-            printf "%-22s %12.1f %12.1f %10.3f\n", row, median(a, n) / 1e6, median(b, n) / 1e6,
-                   median(r, n)
+            printf "%-16s %9.1f %9.1f %7.3f %9.1f %7.3f %7.3f\n", row, median(a, n) / 1e6,
+                   median(b, n) / 1e6, median(r, n), median(c, n) / 1e6, median(q, n),
+                   median(p, n)
         }'
 }
 
 echo "Instructions from start to idle, window painted (millions); $pairs pairs a row, medians"
-printf "%-22s %12s %12s %10s\n" "" kravelon minimal ratio
+echo "(russian: minimal_window --russian; the ratios are of kravelon and russian to minimal,"
+echo "and of kravelon to russian)"
+printf "%-16s %9s %9s %7s %9s %7s %7s\n" "" kravelon minimal ratio russian ratio k/r
 for row in "${desktop_rows[@]}"; do
     in_desktop "$row" measure_row "$row"
 done

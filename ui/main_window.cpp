@@ -9,6 +9,7 @@
 #include "ui/option_buttons.h"
 #include "ui/scheme_pictures.h"
 #include "ui/text_limit.h"
+#include "ui/window_font.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -97,19 +98,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, Twips at) {
     auto* button = Make<QPushButton>(parent, name, at);
     button->setAutoDefault(false); // Enter presses nothing
     return button;
-}
-
-// The desktop's font one step smaller, as the layout was drawn for an 8-point font. Its
-// family stays as the desktop names it: a generic name such as "Sans Serif" lets the
-// user's font configuration choose a face for each writing system, Cyrillic included.
-QFont WindowFont(const QFont& desktop) {
-    QFont font = desktop;
-    if (font.pointSizeF() > 0) {
-        font.setPointSizeF(font.pointSizeF() * 8 / 9);
-    } else {
-        font.setPixelSize(font.pixelSize() * 8 / 9);
-    }
-    return font;
 }
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
