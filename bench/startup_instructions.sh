@@ -39,10 +39,10 @@ cpu_ticks() {
     awk '{ print $12 + $13 }' <<<"$stat"
 }
 
-# Runs $2... under callgrind and writes the instructions it executed to $1. Once the window is
-# up the program waits for the user; when its CPU time has stood still for a second it is
-# idle, and is ended. The count is the started process's own (a helper it forks is
-# reported apart).
+# Runs the command $2... under callgrind and writes the instructions it executed to $1.
+# Once the window is up the program waits for the user; when its CPU time has stood still
+# for a second it is idle, and is ended. The count is the started process's own (a helper
+# it forks is reported apart).
 count() {
     local out=$1
     shift
