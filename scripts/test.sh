@@ -2,19 +2,53 @@
 # SPDX-FileCopyrightText: 2026 Kravelon developers
 # SPDX-License-Identifier: MIT
 
-# Sets up, builds and runs every test headless.
+# Sets up, builds and runs every test headless, in two release lanes: this machine's own
+# system, then the other current Debian release in a chroot (Debian 13 beside Debian 12,
+# Debian 12 beside 13 or any other system).
+#
+#   test.sh                  every lane
+#   test.sh --lane host      this machine's system only
+#   test.sh --lane debian13  (or debian12) that release's chroot only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-# Every file says its licence. Run first, on the tree as committed; reuse skips what
-# .gitignore lists, and that is where the builds and the tests write.
-reuse lint
-export QT_QPA_PLATFORM=offscreen
+only=
+if [ "${1:-}" = --lane ]; then
+    only=${2:?"--lane takes host, debian12 or debian13"}
+fi
 
-# The benchmarks are built too, not run, so that they keep compiling.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVELON_BUILD_BENCH=ON
-cmake --build build --parallel
-# Fuzz targets, the suite under sanitizers, the leak session (before the summary below).
-scripts/hostile.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+# The host lane is named by its release too, so that the output says which system failed.
+. /etc/os-release
+host="${ID}${VERSION_ID%%.*}"
+if [ "$host" = debian12 ]; then
+    other=debian13 suite=trixie
+else
+    other=debian12 suite=bookworm
+fi
+
+lanes=()
+case "$only" in
+'') lanes=(host "$other") ;;
+host | "$host") lanes=(host) ;;
+"$other") lanes=("$other") ;;
+*) echo "unknown lane '$only': host ($host) or $other" >&2; exit 2 ;;
+esac
+
+failed=()
+for lane in "${lanes[@]}"; do
+    start=$SECONDS
+    if [ "$lane" = host ]; then
+        scripts/lane.sh "$host" build --hostile || failed+=("$host")
+        label=$host
+    else
+        scripts/chroot_lane.sh "$other" "$suite" || failed+=("$other")
+        label=$other
+    fi
+    echo "== lane $label: $((SECONDS - start)) s"
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "== FAILED lanes: ${failed[*]}"
+    exit 1
+fi
+echo "== every lane passed: ${lanes[*]/host/$host}"

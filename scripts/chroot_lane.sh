@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
+# The lane of another Debian release: a debootstrap minbase chroot of SUITE, made when it is
+# missing and kept outside the clone, with the locales the tests use generated in it. The
+# clone is bound into it and scripts/lane.sh runs there, building into build-NAME.
+# The mounts live in a mount namespace of their own and go when the lane ends; the tests run
+# without a network and with a /tmp of their own, so that their X servers and buses cannot
+# meet the machine's own or another lane's.
+#
+#   chroot_lane.sh NAME SUITE
+#   KRAVELON_CHROOTS=DIR   where the chroots are kept (default /var/cache/kravelon)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+name=$1
+suite=$2
+root="${KRAVELON_CHROOTS:-/var/cache/kravelon}/$suite"
+source_dir=$(pwd)
+
+say() { echo "[$name] $*"; }
+
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo --preserve-env=KRAVELON_CHROOTS,CI,FUZZ_SECONDS "$0" "$@"
+fi
+
+# The machine's own Debian mirror, where it has one.
+mirror() {
+    local found
+    found=$(grep -rhoE 'https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/ \
+        2>/dev/null | head -n 1 | tr -d ' ')
+    echo "${found:-http://deb.debian.org/debian}"
+}
+
+if [ ! -f "$root/.kravelon-ready" ]; then
+    command -v debootstrap >/dev/null || {
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
+    }
+    say "making a $suite chroot in $root"
+    rm -rf "$root"
+    mkdir -p "$(dirname "$root")"
+    debootstrap --variant=minbase "$suite" "$root" "$(mirror)" >"$root.debootstrap.log" 2>&1 || {
+        tail -n 30 "$root.debootstrap.log"
+        exit 1
+    }
+    touch "$root/.kravelon-ready"
+fi
+
+inside() { # COMMAND...: runs in the chroot, with the clone at /src
+    unshare --mount --propagation private ${offline:+--net} -- bash -c '
+        set -e
+        root=$1 source_dir=$2
+        shift 2
+        mount -t proc proc "$root/proc"
+        mount --rbind /sys "$root/sys"
+        mount --rbind /dev "$root/dev"
+        mount -t tmpfs tmpfs "$root/tmp" # lanes side by side keep their X sockets apart
+        mkdir -p "$root/src"
+        mount --bind "$source_dir" "$root/src"
+        cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+        exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root LANG=C.UTF-8 CI="${CI:-}" "$@"
+    ' bash "$root" "$source_dir" "$@"
+}
+
+say "locales"
+offline='' inside bash -c '
+    set -e
+    if ! locale -a 2>/dev/null | grep -qi "^ru_RU.utf8$"; then
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends locales >/dev/null
+        printf "en_US.UTF-8 UTF-8\nru_RU.UTF-8 UTF-8\n" >/etc/locale.gen
+        locale-gen >/dev/null
+    fi'
+# Set-up needs the network; the build and the tests run without it.
+offline='' inside /src/scripts/setup.sh
+offline=1 inside /src/scripts/lane.sh "$name" "build-$name"

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
+# One release lane on the system it runs on: sets up, builds into its own folder and runs
+# every CTest test in a private session bus with a runtime folder of its own, as a desktop
+# session has them. Called by scripts/test.sh, on this machine and inside the chroot.
+#
+#   lane.sh NAME BUILD_DIR [--hostile]
+#     --hostile  also the tree's licence check, the fuzz targets and the sanitizer build
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+name=$1
+build=$2
+hostile=${3:-}
+
+say() { echo "[$name] $*"; }
+
+say "setting up"
+scripts/setup.sh
+if [ "$hostile" = --hostile ]; then
+    # On the tree as committed; reuse skips what .gitignore lists, where the builds write.
+    reuse lint
+fi
+export QT_QPA_PLATFORM=offscreen
+
+say "building in $build"
+# The benchmarks are built too, not run, so that they keep compiling.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVELON_BUILD_BENCH=ON
+cmake --build "$build" --parallel
+if [ "$hostile" = --hostile ]; then
+    scripts/hostile.sh
+fi
+
+say "testing"
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
+status=0
+XDG_RUNTIME_DIR=$runtime dbus-run-session -- \
+    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" || status=$?
+if [ "$status" -ne 0 ]; then
+    failed="$build/Testing/Temporary/LastTestsFailed.log"
+    if [ -f "$failed" ]; then
+        say "FAILED tests:"
+        sed "s/^[0-9]*:/[$name]   /" "$failed"
+    fi
+    exit "$status"
+fi
+say "passed"
