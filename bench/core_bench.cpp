@@ -88,6 +88,16 @@ void CalcCriticalLoadTube(benchmark::State& state) {
 }
 BENCHMARK(CalcCriticalLoadTube);
 
+// Whether a run ended without a time: Benchmark 1.8 tells that by `skipped` (an error or a
+// skip), the releases before it by `error_occurred`.
+template <typename Run> bool Failed(const Run& run) {
+    if constexpr (requires { run.skipped; }) {
+        return static_cast<bool>(run.skipped);
+    } else {
+        return run.error_occurred;
+    }
+}
+
 // Keeps each run's CPU time per iteration (steadier than the wall clock on a shared
 // machine, and the same for these single-threaded loops), then prints as the console does.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -96,7 +106,7 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            if (run.run_type == Run::RT_Iteration && !Failed(run)) {
                 nanoseconds_[run.benchmark_name()] =
                     run.GetAdjustedCPUTime() * ToNanoseconds(run.time_unit);
             }

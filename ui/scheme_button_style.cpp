@@ -100,9 +100,12 @@ private:
 void UseSchemeButtonStyle(QPushButton* button) {
     // One style for the row, going with their window.
     QWidget* window = button->window();
-    auto* style = window->findChild<SchemeButtonStyle*>(QString(), Qt::FindDirectChildrenOnly);
+    const QString name = QStringLiteral("SchemeButtonStyle");
+    auto* style = static_cast<SchemeButtonStyle*>(
+        window->findChild<QProxyStyle*>(name, Qt::FindDirectChildrenOnly));
     if (style == nullptr) {
         style = new SchemeButtonStyle;
+        style->setObjectName(name);
         style->setParent(window);
     }
     style->Add(button);
