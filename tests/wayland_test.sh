@@ -57,9 +57,14 @@ run() {
         fail "$name: the program wrote: $(grep -v '^\[' "$scratch/$name.log"; cat "$scratch/$name.out")"
     fi
 }
-# The request `call` (as "interface@id.request(arguments)") in run $1's log.
+# Run $1's log with every object written as interface@id: libwayland 1.21 (Debian 12)
+# writes "xdg_toplevel@15", 1.23 (Debian 13) "xdg_toplevel#15", after the queue's name.
+requests() {
+    sed -E 's/([a-z_0-9]+)#([0-9]+)/\1@\2/g' "$scratch/$1.log"
+}
+# The request `call` (as "interface@.request(arguments)") in run $1's log.
 sent() {
-    grep -qF -- "-> $2" <(sed -E 's/@[0-9]+\./@./' "$scratch/$1.log")
+    grep -qF -- "-> $2" <(requests "$1" | sed -E 's/@[0-9]+\./@./g')
 }
 
 # As a user's desktop starts it, Qt drawing its own title bar around the window.
@@ -70,8 +75,9 @@ sent decorated "xdg_toplevel@.set_min_size(719, 471)" || fail "the minimum size 
 sent decorated "xdg_toplevel@.set_max_size(719, 471)" || fail "the maximum size is not 719 x 471"
 sent decorated "wl_surface@.attach(wl_buffer@" || fail "the window was never drawn"
 # The title bar and borders make the surface larger than the window's own 719 x 471.
-geometry=$(sed -nE 's/.*xdg_surface@[0-9]+\.set_window_geometry\(0, 0, ([0-9]+), ([0-9]+)\).*/\1 \2/p' \
-    "$scratch/decorated.log" | tail -n 1)
+geometry=$(requests decorated |
+    sed -nE 's/.*xdg_surface@[0-9]+\.set_window_geometry\(0, 0, ([0-9]+), ([0-9]+)\).*/\1 \2/p' |
+    tail -n 1)
 read -r width height <<<"${geometry:-0 0}"
 [ "$width" -gt 719 ] && [ "$height" -gt 471 ] ||
     fail "the decorated surface is ${width} x ${height}, not larger than 719 x 471"
@@ -80,8 +86,8 @@ read -r width height <<<"${geometry:-0 0}"
 run bare QT_WAYLAND_DISABLE_WINDOWDECORATION=1
 sent bare "xdg_surface@.set_window_geometry(0, 0, 719, 471)" ||
     fail "the undecorated window's geometry is not 719 x 471"
-grep -qE -- '-> wl_shm_pool@[0-9]+\.create_buffer\(new id wl_buffer@[0-9]+, 0, 719, 471,' \
-    "$scratch/bare.log" || fail "the undecorated window is not drawn 719 x 471"
+requests bare | grep -qE -- '-> wl_shm_pool@[0-9]+\.create_buffer\(new id wl_buffer@[0-9]+, 0, 719, 471,' ||
+    fail "the undecorated window is not drawn 719 x 471"
 
 if [ $failures -ne 0 ]; then
     echo "$failures check(s) failed; the logs:" >&2
