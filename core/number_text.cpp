@@ -36,9 +36,18 @@ constexpr std::string_view kCyrillicCapitalIe = "\xD0\x95";
 // exponent letter) would make texts ambiguous, and one holding a blank, which is dropped
 // from the text, could never match: for either the point alone serves.
 bool IsTakenSeparator(std::string_view separator) {
-    return !separator.empty() && separator.find_first_of("0123456789+-eE \t\n") == separator.npos &&
-           separator.find(kCyrillicSmallIe) == separator.npos &&
-           separator.find(kCyrillicCapitalIe) == separator.npos;
+    if (separator.empty()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < separator.size(); ++i) {
+        const char c = separator[i];
+        if (IsDigit(c) || IsBlank(c) || c == '+' || c == '-' || c == 'e' || c == 'E' ||
+            separator.substr(i, 2) == kCyrillicSmallIe ||
+            separator.substr(i, 2) == kCyrillicCapitalIe) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The number at the start of a text, blanks removed, split into its parts.
