@@ -325,15 +325,4 @@ void NameResult(QLineEdit* result, const QString& unit) {
     result->setAccessibleName(kResultName.toString() + QStringLiteral(", ") + unit);
 }
 
-void AnnounceOutcome(std::span<QPushButton* const> schemeButtons, int pressed,
-                     const QString& outcome) {
-    for (int i = 0; i < static_cast<int>(schemeButtons.size()); ++i) {
-        if (i != pressed && schemeButtons[i]->accessibleDescription() != SchemeDescription(i)) {
-            schemeButtons[i]->setAccessibleDescription(SchemeDescription(i));
-        }
-    }
-    // Sent even when the text is unchanged: a second press is told again.
-    schemeButtons[pressed]->setAccessibleDescription(outcome);
-}
-
 } // namespace accessibility

@@ -124,7 +124,8 @@ def tube_calculation(program):
         ("Tab", lambda: keys("Tab"), "Толщина стенки s, мм", []),
         ("type 5", lambda: typed("5"), r"5\Z", []),
         ("Tab", lambda: keys("Tab"), MATERIAL_BOX, []),
-        ("Down: Сталь", lambda: keys("Down"), "Сталь", [r"2e\+5"]),
+        # The pick is followed by the modulus it wrote.
+        ("Down: Сталь", lambda: keys("Down"), r"Сталь.*2e\+5", []),
         # The box filled by the pick, read as it takes the focus: its name, then its text.
         ("Tab", lambda: keys("Tab"), r"Модуль Юнга, МПа[^|]*\|[^|]*2e",
          [r"Модуль Юнга, МПа[^|]*\|[^|]*2e\+5"]),
