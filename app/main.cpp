@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kravelon developers
 // SPDX-License-Identifier: MIT
 
+#include "ui/accessibility.h"
 #include "ui/main_window.h"
 #include "ui/qt_translation.h"
 
@@ -10,6 +11,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     InstallQtRussian(app);
+    // Before the first window: an interface once made for a control is kept.
+    accessibility::InstallInterfaces();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KRAVELON_APP_ID));
     // Qt's raster engine splits a fill of about 100 rows or more over the global thread

@@ -8,33 +8,29 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QChildEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringView>
 #include <QStyle>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace accessibility {
 namespace {
 
 // Boxes are named by the caption a sighted user reads beside or above them; the boxes
 // whose meaning follows the section kind or the result are named when those change.
-struct AccessibleName {
-    QStringView control; // object name
-    QStringView name;
-};
-constexpr AccessibleName kBoxNames[] = {
-    {u"txtThick", u"Толщина стенки s, мм"},
-    {u"cmbMaterial", u"Материал"},
-    {u"txtModYunga", u"Модуль Юнга, МПа"},
-    {u"txtLength", u"Длина стержня, мм"},
-};
+constexpr QStringView kThickName = u"Толщина стенки s, мм";
+constexpr QStringView kMaterialName = u"Материал";
+constexpr QStringView kModulusName = u"Модуль Юнга, МПа";
+constexpr QStringView kLengthName = u"Длина стержня, мм";
 // txtDiamInert, by section kind: tube, arbitrary section.
 constexpr std::array<QStringView, 2> kDiamInertNames{
     u"Наружный диаметр D, мм",
@@ -230,37 +226,16 @@ private:
     }
 };
 
-// Names the material box's list as Qt makes it, which it does when the list is first
-// opened or asked for (by a screen reader, say): made at the start only to be named, it
-// would load Qt's item views for a list that many sessions never open. Qt makes the
-// list's popup frame first, a child of the box, and then puts the list into it.
-class ListNamer : public QObject {
-public:
-    explicit ListNamer(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+// The boxes that group controls, shown as panels. Held weakly: a window may go first.
+std::vector<QPointer<QWidget>>& Panels() {
+    static std::vector<QPointer<QWidget>> panels;
+    return panels;
+}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ChildAdded) {
-            return false;
-        }
-        QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (watched == box_ && child->isWidgetType() &&
-            static_cast<QWidget*>(child)->windowType() == Qt::Popup) {
-            popup_ = child;
-            child->installEventFilter(this);
-        } else if (auto* list = qobject_cast<QAbstractItemView*>(child);
-                   list != nullptr && watched == popup_) {
-            list->setAccessibleName(kMaterialListName.toString());
-            box_->removeEventFilter(this);
-            popup_->removeEventFilter(this);
-        }
-        return false;
-    }
-
-private:
-    QComboBox* box_;
-    QObject* popup_ = nullptr;
-};
+bool IsPanel(const QWidget* widget) {
+    const auto& panels = Panels();
+    return std::find(panels.begin(), panels.end(), widget) != panels.end();
+}
 
 QAccessibleInterface* Interface(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -273,7 +248,7 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     }
     // The section box groups controls: a panel, not the "frame" of a top-level window.
-    if (className == u"QFrame" && widget->objectName() == u"Picture1") {
+    if (IsPanel(widget)) {
         return new QAccessibleWidget(widget, QAccessible::Pane);
     }
     if (className == u"QComboBox") {
@@ -286,8 +261,8 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
     return nullptr;
 }
 
-void Name(QWidget* window, QStringView control, QStringView name) {
-    window->findChild<QWidget*>(control.toString())->setAccessibleName(name.toString());
+void Name(QWidget* control, QStringView name) {
+    control->setAccessibleName(name.toString());
 }
 
 } // namespace
@@ -296,29 +271,36 @@ void InstallInterfaces() {
     QAccessible::installFactory(&Interface); // a second install of the same is ignored
 }
 
-void NameControls(QWidget* window) {
-    for (const auto& [control, name] : kBoxNames) {
-        Name(window, control, name);
-    }
-    auto* material = window->findChild<QComboBox*>(QStringLiteral("cmbMaterial"));
+void ShowAsPanel(QWidget* box) {
+    auto& panels = Panels();
+    panels.erase(std::remove(panels.begin(), panels.end(), nullptr), panels.end());
+    panels.emplace_back(box);
+}
+
+void NameControls(const WindowControls& controls) {
+    Name(controls.thick, kThickName);
+    Name(controls.material, kMaterialName);
     // The edit field takes the focus for the box, so it answers for it too.
-    material->lineEdit()->setAccessibleName(material->accessibleName());
-    new ListNamer(material);
-    window->findChild<QWidget*>(QStringLiteral("Command3"))
-        ->setAccessibleDescription(kHelpDescription.toString());
+    Name(controls.material->lineEdit(), kMaterialName);
+    // The box makes its list when first asked for it, if it has not made it already.
+    Name(controls.material->view(), kMaterialListName);
+    Name(controls.modulus, kModulusName);
+    Name(controls.length, kLengthName);
+    controls.help->setAccessibleDescription(kHelpDescription.toString());
     for (int i = 0; i < buckling::SchemeCount; ++i) {
-        auto* button = window->findChild<QWidget*>(QStringLiteral("Command1(%1)").arg(i));
+        QPushButton* button = controls.schemeButtons[i];
         button->setAccessibleName(kSchemeNames[i].toString());
         button->setAccessibleDescription(SchemeDescription(i));
     }
-    Name(window, u"txtResult", kResultName);
-    NameSectionInputs(window, true,
-                      window->findChild<QLabel*>(QStringLiteral("Label1(0)"))->text());
+    Name(controls.result, kResultName);
+    NameSectionInputs(controls.diamInert, controls.sectionBox, true,
+                      controls.sectionHeading->text());
 }
 
-void NameSectionInputs(QWidget* window, bool tube, const QString& heading) {
-    Name(window, u"txtDiamInert", kDiamInertNames[tube ? 0 : 1]);
-    window->findChild<QWidget*>(QStringLiteral("Picture1"))->setAccessibleName(heading);
+void NameSectionInputs(QLineEdit* diamInert, QWidget* sectionBox, bool tube,
+                       const QString& heading) {
+    Name(diamInert, kDiamInertNames[tube ? 0 : 1]);
+    sectionBox->setAccessibleName(heading);
 }
 
 void NameResult(QLineEdit* result, const QString& unit) {
