@@ -13,10 +13,14 @@ namespace {
 
 // An editable box picks the row that its edit field names when editing ends: when the
 // focus leaves it (to another control, another window or the box's own list), and on
-// Enter. It learns that editing ended from the field's signals, which the field sends
-// while the box handles these events. The box handles them here with the field's
-// signals held back; every other event takes its usual way. Nothing else in the window
-// listens to the field's signals for these events.
+// Enter; without a completer too. Qt documents neither that nor how the box learns that
+// editing ended. On Qt 6.4 and 6.8 it learns it from the field's editingFinished, which
+// the field sends while the box hands it these events. So the box handles them here with
+// the field's signals held back, and every other event takes its usual way. This is the
+// one thing the rule still takes from how Qt is made: should a release learn it another
+// way, InputPathsTest.TypingAMaterialsNameIntoTheFieldPicksNothing fails. Nothing else
+// listens to the field's signals for these events. The box is handed the event here
+// itself, so filters installed on it before this one miss them; there are none.
 //
 // A wheel turn reaches the box only while it has the focus: a turn meant to scroll past
 // it must not change the material behind the user's back.
