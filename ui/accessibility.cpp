@@ -219,10 +219,22 @@ private:
     bool OneLine(const QString& text) const {
         return !Label()->wordWrap() && !text.contains(u'\n');
     }
+    // Where the label sets its text: inside its margin, and its indent on the side the text
+    // is aligned to; a label with no indent of its own takes half an "x" when it has a frame.
     QRect TextArea(const QFontMetrics& metrics, const QString& text) const {
         const QLabel* label = Label();
-        return label->style()->itemTextRect(metrics, label->contentsRect(), label->alignment(),
-                                            label->isEnabled(), text);
+        const int margin = label->margin();
+        QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        int indent = label->indent();
+        if (indent < 0) {
+            indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2 : 0;
+        }
+        const Qt::Alignment align =
+            QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        room.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                    align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+        return label->style()->itemTextRect(metrics, room, label->alignment(), label->isEnabled(),
+                                            text);
     }
 };
 
