@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringView>
@@ -137,11 +138,19 @@ private:
 };
 
 // A caption that offers its text through the text interface too, as a box does, so a
-// reader can read the result's symbol and unit, or a warning's text, like any text.
-class CaptionText : public QAccessibleWidget, public QAccessibleTextInterface {
+// reader can read the result's symbol and unit, or a warning's text, like any text. A
+// label that shows a picture (a message box's icon) is a picture, with the image
+// interface; which of the two a label is, is asked each time, as a label may get its
+// picture after a reader first saw it.
+class CaptionText : public QAccessibleWidget,
+                    public QAccessibleTextInterface,
+                    public QAccessibleImageInterface {
 public:
     explicit CaptionText(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+    QAccessible::Role role() const override {
+        return Picture().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return Plain();
@@ -149,10 +158,22 @@ public:
         return QAccessibleWidget::text(t);
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface) {
+        if (t == QAccessible::TextInterface && Picture().isNull()) {
             return static_cast<QAccessibleTextInterface*>(this);
         }
+        if (t == QAccessible::ImageInterface && !Picture().isNull()) {
+            return static_cast<QAccessibleImageInterface*>(this);
+        }
         return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString imageDescription() const override { return widget()->toolTip(); }
+    QSize imageSize() const override { return Picture().deviceIndependentSize().toSize(); }
+    QPoint imagePosition() const override {
+        const QLabel* label = Label();
+        const QRect area =
+            label->style()->itemPixmapRect(label->contentsRect(), label->alignment(), Picture());
+        return label->mapToGlobal(area.topLeft());
     }
 
     QString text(int start, int end) const override { return Plain().mid(start, end - start); }
@@ -205,6 +226,7 @@ public:
 
 private:
     QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+    QPixmap Picture() const { return Label()->pixmap(); }
     QString Plain() const {
         const QLabel* label = Label();
         const Qt::TextFormat format = label->textFormat();
@@ -266,8 +288,7 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
     if (className == u"QComboBox") {
         return new NamedComboBox(widget);
     }
-    // Labels that show a picture (a message box's icon) keep Qt's image interface.
-    if (className == u"QLabel" && static_cast<QLabel*>(widget)->pixmap().isNull()) {
+    if (className == u"QLabel") {
         return new CaptionText(widget);
     }
     return nullptr;

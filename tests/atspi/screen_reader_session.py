@@ -147,6 +147,8 @@ def press_expecting_alert(app, pid, button, warning):
     box = alert(app)
     label = [a for a in walk(box) if a.getRole() == pyatspi.ROLE_LABEL and text_of(a)]
     check([text_of(a) for a in label] == [warning], f"alert text {[text_of(a) for a in label]}")
+    icons = [a for a in walk(box) if a.getRole() == pyatspi.ROLE_IMAGE]
+    check(len(icons) == 1, f"the alert's icon, an image: found {len(icons)}")
     heard.append(f"alert {box.name!r}: {warning!r}")
     act(find(box, role=pyatspi.ROLE_PUSH_BUTTON, name="OK"), "Press")
     check(pump(lambda: alert(app) is None), "the alert closes with its OK")
