@@ -74,6 +74,26 @@ TEST_F(InputPathsTest, TypingAMaterialsNameIntoTheFieldPicksNothing) {
         {"Алюминий", [](InputPathsTest& t) { t.Click(QStringLiteral("txtLength")); },
          "a click on another box"},
         {"т", key(Qt::Key_Backtab), "Shift+Tab"}, // a completer would make it "титан"
+        {"Медь",
+         [](InputPathsTest& t) {
+             QTest::keyClick(t.Combo(), Qt::Key_F4);
+             ASSERT_TRUE(QTest::qWaitFor([&t] { return t.Combo()->view()->isVisible(); }));
+             QTest::keyClick(t.Combo()->view(), Qt::Key_Escape);
+             ASSERT_TRUE(QTest::qWaitFor([&t] { return !t.Combo()->view()->isVisible(); }));
+         },
+         "the list opened and closed with Escape"},
+        {"Титан",
+         [](InputPathsTest& t) {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             EXPECT_FALSE(t.Combo()->hasFocus());
+             other.close();
+             t.Combo()->window()->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(t.Combo()->window()));
+         },
+         "another window taking the focus and giving it back"},
     };
     Type(QStringLiteral("txtModYunga"), QStringLiteral("7e4"));
     for (const int pickedFirst : {-1, 1}) {

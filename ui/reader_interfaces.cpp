@@ -10,6 +10,10 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -209,13 +213,21 @@ private:
     }
 };
 
+// The buttons shown as radio buttons. Held weakly: a window may go first.
+std::vector<QPointer<QAbstractButton>>& RadioButtons() {
+    static std::vector<QPointer<QAbstractButton>> buttons;
+    return buttons;
+}
+
 QAccessibleInterface* Interface(const QString& className, QObject* object) {
     if (className == u"Announcer") {
         return new Notification(static_cast<Announcer*>(object));
     }
-    // The section buttons: each is one of the section box's two options.
-    if (className == u"QPushButton" && object->objectName().startsWith(u"Option1(")) {
-        return new RadioButton(static_cast<QAbstractButton*>(object));
+    if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+        const auto& radios = RadioButtons();
+        if (std::find(radios.begin(), radios.end(), button) != radios.end()) {
+            return new RadioButton(button);
+        }
     }
     if (className == u"QLineEdit") {
         return new WholeLineEdit(static_cast<QLineEdit*>(object));
@@ -227,4 +239,10 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
 
 void InstallReaderInterfaces() {
     QAccessible::installFactory(&Interface); // a second install of the same is ignored
+}
+
+void ShowAsRadioButton(QAbstractButton* button) {
+    auto& radios = RadioButtons();
+    radios.erase(std::remove(radios.begin(), radios.end(), nullptr), radios.end());
+    radios.emplace_back(button);
 }
