@@ -42,8 +42,9 @@ QSize SchemeDeviceSize(double ratio);
 // devicePixelRatio set to `ratio`. At ratio 1 it equals assets/scheme<scheme>.png.
 QImage DrawScheme(int scheme, double ratio);
 
-// Paints scheme `scheme` (0..9) onto `device`, a canvas of SchemeDeviceSize(ratio) device
-// pixels, as DrawScheme does before it snaps the greys; a recording device sees it drawn.
+// Paints scheme `scheme` (0..9) onto `device`, a white canvas of SchemeDeviceSize(ratio)
+// device pixels, as DrawScheme does before it snaps the greys; a recording device sees it
+// drawn.
 void PaintScheme(QPaintDevice& device, int scheme, double ratio);
 
 // The coefficient line printed at the foot of scheme `scheme`'s picture: "μ = " and the
