@@ -26,6 +26,21 @@ enum class LoadKind {
     Distributed, // uniform axial load along the length, shown in N/m
 };
 
+// How an end of the rod is held.
+enum class Support {
+    Free,   // held by nothing
+    Pinned, // held sideways, free to turn: a hinge
+    Fixed,  // held in place and against turning: clamped
+    Guided, // held sideways and against turning, free to slide along the axis
+};
+
+// The supports of a scheme's rod; the window's pictures and their spoken names show them.
+struct Supports {
+    Support foot;
+    Support top;
+    bool heldAtMidHeight = false; // a further sideways support halfway up the rod
+};
+
 inline constexpr int SchemeCount = 10;
 
 // Effective-length coefficient mu of scheme 0..9 (dimensionless).
@@ -33,6 +48,9 @@ double SchemeCoefficient(int scheme);
 
 // Load kind of scheme 0..9.
 LoadKind SchemeLoadKind(int scheme);
+
+// Supports of scheme 0..9.
+Supports SchemeSupports(int scheme);
 
 // ---- Number text -------------------------------------------------------------
 

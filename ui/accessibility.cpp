@@ -6,6 +6,7 @@
 #include "ui/reader_interfaces.h"
 
 #include "core/buckling.h"
+#include "ui/picture_drawing.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -45,30 +46,62 @@ constexpr QStringView kMaterialListName = u"Список материалов";
 // its description says it in Russian.
 constexpr QStringView kHelpDescription = u"Справка";
 
-// The scheme buttons show only pictures; their names say what each picture shows.
-constexpr std::array<QStringView, buckling::SchemeCount> kSchemeNames{
-    u"Схема 1: сосредоточенная сила сверху; низ — шарнир, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 2: распределённая нагрузка по длине; низ — шарнир, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 3: сосредоточенная сила сверху; низ — заделка, верх свободен",
-    u"Схема 4: распределённая нагрузка по длине; низ — заделка, верх свободен",
-    u"Схема 5: сосредоточенная сила сверху; низ — заделка, верх — заделка без поворота "
-    u"и бокового смещения, скользящая вдоль оси",
-    u"Схема 6: распределённая нагрузка по длине; оба конца в заделке",
-    u"Схема 7: сосредоточенная сила сверху; низ — заделка, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 8: распределённая нагрузка по длине; низ — заделка, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 9: распределённая нагрузка по длине; низ — шарнир, верх — заделка",
-    u"Схема 10: сосредоточенная сила сверху; низ — шарнир, "
-    u"верх — шарнир, закреплённый от бокового смещения; посередине высоты — боковая опора",
-};
+// The scheme buttons show only pictures; their names say what each picture shows, from
+// the scheme table: "Схема 3: сосредоточенная сила сверху; низ — заделка, верх свободен".
+QString LoadText(buckling::LoadKind load) {
+    return load == buckling::LoadKind::Force ? QStringLiteral("сосредоточенная сила сверху")
+                                             : QStringLiteral("распределённая нагрузка по длине");
+}
+
+QString FootText(buckling::Support support) {
+    switch (support) {
+    case buckling::Support::Free:
+        return QStringLiteral("низ свободен");
+    case buckling::Support::Pinned:
+        return QStringLiteral("низ — шарнир");
+    case buckling::Support::Fixed:
+        return QStringLiteral("низ — заделка");
+    case buckling::Support::Guided:
+        return QStringLiteral("низ — заделка, скользящая вдоль оси");
+    }
+    return {};
+}
+
+// A pinned top is said to be held sideways: a listener would take an upper hinge as free.
+QString TopText(buckling::Support support) {
+    switch (support) {
+    case buckling::Support::Free:
+        return QStringLiteral("верх свободен");
+    case buckling::Support::Pinned:
+        return QStringLiteral("верх — шарнир, закреплённый от бокового смещения");
+    case buckling::Support::Fixed:
+        return QStringLiteral("верх — заделка");
+    case buckling::Support::Guided:
+        return QStringLiteral(
+            "верх — заделка без поворота и бокового смещения, скользящая вдоль оси");
+    }
+    return {};
+}
+
+QString SchemeName(int scheme) {
+    const buckling::Supports supports = buckling::SchemeSupports(scheme);
+    const bool bothFixed =
+        supports.foot == buckling::Support::Fixed && supports.top == buckling::Support::Fixed;
+    QString name = QStringLiteral("Схема %1: %2; %3")
+                       .arg(scheme + 1)
+                       .arg(LoadText(buckling::SchemeLoadKind(scheme)),
+                            bothFixed ? QStringLiteral("оба конца в заделке")
+                                      : FootText(supports.foot) + QStringLiteral(", ") +
+                                            TopText(supports.top));
+    if (supports.heldAtMidHeight) {
+        name += QStringLiteral("; посередине высоты — боковая опора");
+    }
+    return name;
+}
 
 // A scheme button's own description: the coefficient its picture prints, as it prints it.
 QString SchemeDescription(int scheme) {
-    return QStringLiteral("Коэффициент приведения длины μ = %1")
-        .arg(QString::number(buckling::SchemeCoefficient(scheme)).replace(u'.', u','));
+    return QStringLiteral("Коэффициент приведения длины ") + pictures::CoefficientLine(scheme);
 }
 
 // An editable combo box named by its accessible name. Qt's own interface names it by
@@ -325,7 +358,7 @@ void NameControls(const WindowControls& controls) {
     controls.help->setAccessibleDescription(kHelpDescription.toString());
     for (int i = 0; i < buckling::SchemeCount; ++i) {
         QPushButton* button = controls.schemeButtons[i];
-        button->setAccessibleName(kSchemeNames[i].toString());
+        button->setAccessibleName(SchemeName(i));
         button->setAccessibleDescription(SchemeDescription(i));
     }
     Name(controls.result, kResultName);
