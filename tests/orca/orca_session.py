@@ -21,10 +21,27 @@ import tty
 
 WAIT = 20.0  # seconds for Orca to say what a step brings
 RESULT = "89385,3"
+PRESS_RESULT = r"пробел \|.*" + RESULT
 WARNING_TITLE = "Внимание!!!"
 NO_SECTION = "Забыли о параметрах сечения?"
 # The material box on focus: its name, its role (worded by each Orca its own way), its text.
 MATERIAL_BOX = r"Материал[^|]*спис"
+
+
+class Once:
+    """A check that Orca said `pattern` once in a step, not twice."""
+
+    def __init__(self, pattern):
+        self.pattern = pattern
+
+    def __call__(self, text):
+        return len(re.findall(self.pattern, text)) == 1
+
+    def __str__(self):
+        return f"{self.pattern} once"
+
+
+ONCE = Once(RESULT)
 
 failures = []
 transcript = []  # (step, utterances), for the log
@@ -110,8 +127,8 @@ class Program:
 
 
 # The steps of a session: what the user does, what Orca must have said once the step is
-# over, and what it must have said within it. Patterns run over the step's utterances
-# joined by " | ".
+# over, and what it must have said within it (a pattern, or a check). Patterns run over the
+# step's utterances joined by " | ", from the first the step brought.
 def tube_calculation(program):
     return [
         ("start the program", program.start, "Труба", []),
@@ -120,9 +137,9 @@ def tube_calculation(program):
          ["Наружный диаметр D", "Толщина стенки s"]),
         ("Tab", lambda: keys("Tab"), "Произвольное сечение", []),
         ("Tab", lambda: keys("Tab"), "Наружный диаметр D, мм", []),
-        ("type 50", lambda: typed("50"), r"0\Z", []),
+        ("type 50", lambda: typed("50"), r"5 \| 0", []),
         ("Tab", lambda: keys("Tab"), "Толщина стенки s, мм", []),
-        ("type 5", lambda: typed("5"), r"5\Z", []),
+        ("type 5", lambda: typed("5"), r"(^|\| )5", []),
         ("Tab", lambda: keys("Tab"), MATERIAL_BOX, []),
         # The pick is followed by the modulus it wrote.
         ("Down: Сталь", lambda: keys("Down"), r"Сталь.*2e\+5", []),
@@ -130,10 +147,11 @@ def tube_calculation(program):
         ("Tab", lambda: keys("Tab"), r"Модуль Юнга, МПа[^|]*\|[^|]*2e",
          [r"Модуль Юнга, МПа[^|]*\|[^|]*2e\+5"]),
         ("Tab", lambda: keys("Tab"), "Длина стержня, мм", []),
-        ("type 2000", lambda: typed("2000"), r"0 \| 0 \| 0\Z", []),
+        ("type 2000", lambda: typed("2000"), r"2 \| 0 \| 0 \| 0", []),
         ("Tab", lambda: keys("Tab"), "Схема 1:", []),
-        ("Space on Схема 1", lambda: keys("space"), RESULT, []),
-        ("Space on Схема 1 again", lambda: keys("space"), RESULT, []),
+        # Each press is followed by its result, once, after Orca's echo of the key.
+        ("Space on Схема 1", lambda: keys("space"), PRESS_RESULT, [ONCE]),
+        ("Space on Схема 1 again", lambda: keys("space"), PRESS_RESULT, [ONCE]),
         ("close the window", program.stop, "", []),
     ]
 
@@ -165,8 +183,23 @@ def run(log, steps):
             failures.append(f"{what}: Orca did not say /{until}/; it said {spoken(heard)!r}")
             continue
         for must in musts:
-            if not re.search(must, spoken(heard)):
+            ok = must(spoken(heard)) if callable(must) else re.search(must, spoken(heard))
+            if not ok:
                 failures.append(f"{what}: /{must}/ not heard in {spoken(heard)!r}")
+
+
+def reached_the_voice(out):
+    """Checks that what Orca said reached the speech server's voice, which writes it down
+    (with punctuation spoken as words, as a synthesizer would be given it)."""
+    path = os.path.join(out, "spoken.txt")
+    deadline = time.monotonic() + WAIT
+    while time.monotonic() < deadline:
+        if os.path.exists(path):
+            with open(path, encoding="utf-8", errors="replace") as voice:
+                if RESULT.split(",")[0] in voice.read():
+                    return
+        time.sleep(0.05)
+    failures.append(f"the result did not reach the speech server's voice ({path})")
 
 
 def start_orca(log, out):
@@ -190,6 +223,7 @@ def main():
         program = Program(program_path, out)
         run(log, tube_calculation(program))
         run(log, no_section(program))
+        reached_the_voice(out)
     orca.terminate()
     try:
         orca.wait(timeout=WAIT)
@@ -201,7 +235,7 @@ def main():
     for failure in failures:
         print("FAIL: " + failure)
     if failures:
-        print(f"{len(failures)} failure(s); Orca's log is in {out}")
+        print(f"{len(failures)} failure(s)")
         sys.exit(1)
     print("Orca session: every check passed")
 

@@ -100,5 +100,6 @@ if [ "$status" -ne 0 ] && [ -z "${3:-}" ]; then
     echo "--- the session's standard error:"
     tail -n 40 "$out/session.log"
     [ -f "$out/program.log" ] && { echo "--- the program's:"; tail -n 20 "$out/program.log"; }
+    echo "(run_orca.sh PROGRAM DIR keeps Orca's whole log and the voice's utterances in DIR)"
 fi
 exit "$status"
