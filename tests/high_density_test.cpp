@@ -177,7 +177,10 @@ TEST_F(HighDensityTest, PicturesAreMadeOncePerRatio) {
 }
 
 // A window dragged to a screen of another ratio is shown there with pictures drawn for
-// that screen, and with the committed ones again once back on an ordinary screen.
+// that screen, and with the committed ones again once back on an ordinary screen. The
+// screens take their ratios from Qt's scale factor for each screen, as a desktop may set
+// it: Qt 6.8's offscreen platform keeps its windows at ratio 1 on a screen configured with
+// another device pixel ratio, where 6.4's gave them the screen's.
 TEST_F(HighDensityTest, MovedToAnotherScreenShowsPicturesForIt) {
     std::map<double, QScreen*> byRatio;
     for (QScreen* screen : QGuiApplication::screens()) {
