@@ -32,8 +32,9 @@ QImage DrawIconAt(int, double ratio) {
     return icon;
 }
 
-// The size a caller of scaledPixmap asks for, in logical pixels. Qt 6.8 documents it as
-// given in device-independent pixels; up to 6.7 QIcon::pixmap passed the device size.
+// The size a caller of scaledPixmap asks for, in logical pixels. Qt 6.8 hands it over in
+// device-independent pixels, as its documentation of scaledPixmap says; Qt 6.4's
+// QIcon::pixmap handed over the size in device pixels.
 QSize LogicalRequest(const QSize& size, qreal scale) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     Q_UNUSED(scale);
