@@ -440,7 +440,14 @@ bool PasteFromMenu(QLineEdit* box, const QString& text) {
         menu->close();
         return true;
     }
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    // Chosen with the keys, as a user may: on Qt 6.8 a click that QTest makes does not
+    // reach a menu's item.
+    for (qsizetype step = 0; menu->activeAction() != paste && step < menu->actions().size();
+         ++step) {
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    EXPECT_EQ(menu->activeAction(), paste) << "Paste not reached with the arrow keys";
+    QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     return true;
 }
