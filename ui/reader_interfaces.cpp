@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
+#include <QValidator>
 
 #include <algorithm>
 #include <vector>
@@ -115,12 +116,23 @@ public:
         }
         return text;
     }
+    // A value set from outside meets the box's validator, as a typed text does, and is
+    // dropped when refused.
     void setText(QAccessible::Text t, const QString& text) override {
         if (t != QAccessible::Value) {
             QAccessibleWidget::setText(t, text);
-        } else if (!Box()->isReadOnly()) {
-            Box()->setText(text);
+            return;
         }
+        if (Box()->isReadOnly()) {
+            return;
+        }
+        QString value = text;
+        int cursor = 0;
+        if (const QValidator* validator = Box()->validator();
+            validator != nullptr && validator->validate(value, cursor) != QValidator::Acceptable) {
+            return;
+        }
+        Box()->setText(value);
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -184,7 +196,8 @@ public:
         return Box()->cursorPositionAt(local);
     }
 
-    // Editable text: every change goes through setText, as a paste from outside does.
+    // Editable text: each edit sets the whole text, past the validator, as Qt's own
+    // interface does; the box's own guards see it as a text set from outside.
     void deleteText(int start, int end) override { Replace(start, end, {}); }
     void insertText(int offset, const QString& text) override { Replace(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override {
