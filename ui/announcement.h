@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // Speaks texts through the window's accessibility. Qt 6.8 and later send an announcement.
