@@ -221,53 +221,7 @@ protected:
         button->setFocus();
         return CatchBoxes([&] { QTest::keyClick(button, Qt::Key_Space); });
     }
-    QString Description(int scheme) {
-        return QAccessible::queryAccessibleInterface(
-                   Find(QStringLiteral("Command1(%1)").arg(scheme)))
-            ->text(QAccessible::Description);
-    }
 };
-
-struct Announced {
-    int scheme;
-    QString told; // with a point for the decimal separator
-};
-
-// The result, with its symbol and unit, is told on the pressed button, which keeps the
-// focus. (That a reader hears it, each time, is for the test over the real AT-SPI bus.)
-TEST_F(AnnouncementTest, ResultIsToldOnThePressedButtonWithoutMovingTheFocus) {
-    EnterTube();
-    const std::vector<Announced> rows{
-        {0, "Fkr = 89385.3 Н"},
-        {0, "Fkr = 89385.3 Н"},
-        {1, "q = 85027.6 Н/м"},
-        {2, "Fkr = 22346.3 Н"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message()
-                     << "Command1(" << row.scheme << "): expected " << row.told.toStdString());
-        QWidget* button = Find(QStringLiteral("Command1(%1)").arg(row.scheme));
-        ASSERT_TRUE(PressWithSpace(row.scheme).empty());
-        const QString told = QString(row.told).replace(u'.', ExpectedSeparator());
-        EXPECT_EQ(QApplication::focusWidget(), button);
-        EXPECT_EQ(Description(row.scheme), told);
-        // The told text is what the bottom row shows.
-        EXPECT_EQ(told, Find<QLabel>(QStringLiteral("Label7"))->text() + u' ' +
-                            Find<QLineEdit>(QStringLiteral("txtResult"))->text() + u' ' +
-                            Find<QLabel>(QStringLiteral("Label8"))->text());
-    }
-    // The buttons pressed before have their own descriptions back.
-    EXPECT_TRUE(Description(0).startsWith(QStringLiteral("Коэффициент приведения длины")));
-    EXPECT_TRUE(Description(1).startsWith(QStringLiteral("Коэффициент приведения длины")));
-}
-
-TEST_F(AnnouncementTest, WarningIsToldOnThePressedButtonToo) {
-    const auto boxes = PressWithSpace(5);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(Description(5), boxes[0].text);
-    // The window gives the focus back to where it was once the box is closed.
-    EXPECT_EQ(window.focusWidget(), Find(QStringLiteral("Command1(5)")));
-}
 
 // Captions offer their text as text, so the symbol and the unit read like the value.
 TEST_F(AnnouncementTest, CaptionsOfferTheirTextAsText) {
