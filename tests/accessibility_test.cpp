@@ -213,20 +213,12 @@ TEST_F(AccessibilityTest, SchemeButtonsSayWhichSchemeTheyAre) {
 
 // ---- What a reader is told after a scheme press ------------------------------------
 
-class AnnouncementTest : public AccessibilityTest {
-protected:
-    // Presses a scheme button with Space, as a keyboard user does; the boxes it opened.
-    std::vector<SeenBox> PressWithSpace(int scheme) {
-        QWidget* button = Find(QStringLiteral("Command1(%1)").arg(scheme));
-        button->setFocus();
-        return CatchBoxes([&] { QTest::keyClick(button, Qt::Key_Space); });
-    }
-};
+class AnnouncementTest : public AccessibilityTest {};
 
 // Captions offer their text as text, so the symbol and the unit read like the value.
 TEST_F(AnnouncementTest, CaptionsOfferTheirTextAsText) {
     EnterTube();
-    ASSERT_TRUE(PressWithSpace(1).empty());
+    ASSERT_TRUE(PressWithSpace(QStringLiteral("Command1(1)")).empty());
     for (const char* name : {"Label7", "Label8", "Label5", "Label1(0)"}) {
         SCOPED_TRACE(name);
         auto* label = Find<QLabel>(QString::fromUtf8(name));

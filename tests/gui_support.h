@@ -196,6 +196,12 @@ protected:
     std::vector<SeenBox> PressScheme(int scheme) {
         return CatchBoxes([&] { Click(QStringLiteral("Command1(%1)").arg(scheme)); });
     }
+    // Presses a button with Space, as a keyboard user does; the message boxes it opened.
+    std::vector<SeenBox> PressWithSpace(const QString& name) {
+        QWidget* button = Find(name);
+        button->setFocus();
+        return CatchBoxes([&] { QTest::keyClick(button, Qt::Key_Space); });
+    }
 
     // The text a control shows: a caption's, a box's, the material box's field's or a
     // button's.
