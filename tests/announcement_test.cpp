@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,20 +63,8 @@ protected:
 #endif
     }
 
-    std::vector<SeenBox> PressWithSpace(const QString& name) {
-        QWidget* button = Find(name);
-        button->setFocus();
-        return CatchBoxes([&] { QTest::keyClick(button, Qt::Key_Space); });
-    }
     QAccessibleInterface* Face(const QString& name) {
         return QAccessible::queryAccessibleInterface(Find(name));
-    }
-    void EnterTube() {
-        Click(QStringLiteral("Option1(0)"));
-        Type(QStringLiteral("txtDiamInert"), QStringLiteral("50"));
-        Type(QStringLiteral("txtThick"), QStringLiteral("5"));
-        Type(QStringLiteral("txtModYunga"), QStringLiteral("2e5"));
-        Type(QStringLiteral("txtLength"), QStringLiteral("2000"));
     }
 
 private:
@@ -98,7 +87,8 @@ TEST_F(ReaderTest, EveryPressSpeaksItsResultOnce) {
     for (const Row row : {Row{0, "Критическая нагрузка Fkr равно 89385.3 Н"},
                           Row{0, "Критическая нагрузка Fkr равно 89385.3 Н"},
                           Row{1, "Критическая нагрузка q равно 85027.6 Н/м"}}) {
-        SCOPED_TRACE(row.spoken);
+        SCOPED_TRACE(testing::Message()
+                     << "Command1(" << row.scheme << "): expected " << row.spoken);
         const QString button = QStringLiteral("Command1(%1)").arg(row.scheme);
         Spoken();
         ASSERT_TRUE(PressWithSpace(button).empty());
@@ -155,7 +145,8 @@ TEST_F(ReaderTest, MaterialPickSpeaksTheModulusItWrote) {
     for (const Row row : {Row{Qt::Key_Down, "Сталь, модуль Юнга 2e+5 МПа"},
                           Row{Qt::Key_Down, "Алюминий, модуль Юнга 6.8e+4 МПа"},
                           Row{Qt::Key_Up, "Сталь, модуль Юнга 2e+5 МПа"}}) {
-        SCOPED_TRACE(row.spoken);
+        SCOPED_TRACE(testing::Message()
+                     << (row.key == Qt::Key_Down ? "Down" : "Up") << ": expected " << row.spoken);
         Spoken();
         QTest::keyClick(focused, row.key);
         EXPECT_EQ(Spoken(), std::vector<QString>{QString::fromUtf8(row.spoken)});
@@ -229,7 +220,9 @@ TEST_F(ReaderTest, FilledBoxesReadWhole) {
     }
     for (QWidget* box : boxes) {
         const QString shown = static_cast<QLineEdit*>(box)->text();
-        SCOPED_TRACE(shown.toStdString());
+        SCOPED_TRACE((box == material->lineEdit() ? std::string("cmbMaterial")
+                                                  : box->objectName().toStdString()) +
+                     " holding " + shown.toStdString());
         QAccessibleTextInterface* text =
             QAccessible::queryAccessibleInterface(box)->textInterface();
         ASSERT_NE(text, nullptr);
