@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ui/main_window.h"
+#include "ui/platform.h"
 #include "ui/qt_translation.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    SetUpPlatform();
     InstallQtRussian(app);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KRAVELON_APP_ID));

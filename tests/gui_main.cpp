@@ -7,6 +7,7 @@
 // --env=NAME=VALUE sets a variable before the application reads its environment: the
 // tests that CTest discovers carry one ENVIRONMENT entry at most, so a run under another
 // locale names its variables on the command line.
+#include "ui/platform.h"
 #include "ui/qt_translation.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    SetUpPlatform();
     InstallQtRussian(app);
     return RUN_ALL_TESTS();
 }
