@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 // Speed of the calculation core against the C library calls that do the same job:
-// ReadNumber against std::strtod, FormatResult against snprintf("%.1f"), and one whole
-// CalcCriticalLoad. After the runs it prints each pair's ratio (ours / the C library's).
+// ReadNumber against std::strtod (with the point, and with the comma as a Russian locale
+// types it), FormatResult against snprintf("%.1f"), and one whole CalcCriticalLoad.
+// After the runs it prints each pair's ratio (ours / the C library's).
 #include "core/buckling.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +27,15 @@ const std::vector<std::string> kTypedTexts{
     "0.000125", "1e6",    "25.01",  "-1", "123.45", "7.5e-3", "3.14159265358979323846",
 };
 
+// The same texts with the decimal comma of a Russian locale.
+std::vector<std::string> WithComma(std::vector<std::string> texts) {
+    for (std::string& text : texts) {
+        std::replace(text.begin(), text.end(), '.', ',');
+    }
+    return texts;
+}
+const std::vector<std::string> kCommaTexts = WithComma(kTypedTexts);
+
 // Results as the window shows them: forces and loads from a few newtons to meganewtons.
 const std::vector<double> kResults{89385.3125, 85027.61, 22346.32,      298281.4, 0.04,
                                    7.25,       1.5e6,    123456789.987, 0.95,     42.0};
@@ -40,6 +51,19 @@ void ReadNumberTexts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kTypedTexts.size()));
 }
 BENCHMARK(ReadNumberTexts);
+
+// As the window reads the boxes under a comma locale.
+void ReadNumberCommaTexts(benchmark::State& state) {
+    for (auto _ : state) {
+        double sum = 0;
+        for (const std::string& text : kCommaTexts) {
+            sum += buckling::ReadNumber(text, ",");
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kCommaTexts.size()));
+}
+BENCHMARK(ReadNumberCommaTexts);
 
 void StrtodTexts(benchmark::State& state) {
     for (auto _ : state) {
@@ -117,6 +141,7 @@ public:
     void PrintRatios() const {
         std::printf("\nratios of CPU time (ours / C library; below 1 is faster)\n");
         Ratio("ReadNumber / strtod", "ReadNumberTexts", "StrtodTexts");
+        Ratio("ReadNumber(\",\") / strtod", "ReadNumberCommaTexts", "StrtodTexts");
         Ratio("FormatResult / snprintf", "FormatResultValues", "SnprintfValues");
         if (const auto found = nanoseconds_.find("CalcCriticalLoadTube");
             found != nanoseconds_.end()) {

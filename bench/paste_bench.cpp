@@ -9,6 +9,7 @@
 //
 // One paste a process, so that each starts from the same memory; bench/paste.sh runs the
 // sizes in turn.
+#include "ui/accessibility.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
     }
     const qsizetype characters = std::atoll(argv[1]) * 1'000'000;
     QApplication app(argc, argv);
+    accessibility::InstallInterfaces();
     Form1 window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {

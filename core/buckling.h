@@ -4,7 +4,8 @@
 // Buckling core: the critical (Euler) load of a straight elastic rod.
 //
 // Flow: the window snapshots its input texts into a CalcInput -> CalcCriticalLoad
-// reads them with ReadNumber, checks them in a fixed order, applies Euler's formula
+// reads them with ReadNumber (the point or the locale's decimal separator, the one the
+// result is written with), checks them in a fixed order, applies Euler's formula
 // with the scheme's coefficient -> a CalcOutcome (one warning, or the value text
 // made by FormatResult with its symbol and unit) -> the window displays it.
 //
@@ -25,6 +26,21 @@ enum class LoadKind {
     Distributed, // uniform axial load along the length, shown in N/m
 };
 
+// How an end of the rod is held.
+enum class Support {
+    Free,   // held by nothing
+    Pinned, // held sideways, free to turn: a hinge
+    Fixed,  // held in place and against turning: clamped
+    Guided, // held sideways and against turning, free to slide along the axis
+};
+
+// The supports of a scheme's rod; the window's pictures and their spoken names show them.
+struct Supports {
+    Support foot;
+    Support top;
+    bool heldAtMidHeight = false; // a further sideways support halfway up the rod
+};
+
 inline constexpr int SchemeCount = 10;
 
 // Effective-length coefficient mu of scheme 0..9 (dimensionless).
@@ -33,13 +49,24 @@ double SchemeCoefficient(int scheme);
 // Load kind of scheme 0..9.
 LoadKind SchemeLoadKind(int scheme);
 
+// Supports of scheme 0..9.
+Supports SchemeSupports(int scheme);
+
 // ---- Number text -------------------------------------------------------------
 
 // Reads the leading number of a typed text: spaces, tabs and line feeds are dropped
-// anywhere, then [+-] digits with at most one '.', then an optional e/E exponent.
-// Text without a leading number reads as 0. Linear in the text's length; never
-// throws; never returns NaN or infinity (beyond the double range: the largest
-// finite double with the number's sign; below the smallest subnormal: a signed 0).
+// anywhere, then [+-] digits with at most one decimal mark, then an optional exponent
+// (the letter e, E, or the Cyrillic е, Е, then [+-] digits). The mark is '.' or the
+// locale's decimal separator (UTF-8, one or more characters), so that the program reads
+// the results it writes; a second mark, like any other character, ends the number. A
+// separator that is empty or holds a digit, a sign, a blank or an exponent letter is not
+// taken, and '.' alone serves. Text without a leading number reads as 0. Linear in the
+// lengths of the text and the separator; never throws; never returns NaN or infinity
+// (beyond the double range: the largest finite double with the number's sign; below the
+// smallest subnormal: a signed 0).
+double ReadNumber(std::string_view text, std::string_view decimalSeparator);
+
+// The same with '.' as the only decimal mark, for a caller that has no locale.
 double ReadNumber(std::string_view text);
 
 // Writes a finite, non-negative value rounded to one decimal place: the integer
@@ -86,9 +113,10 @@ struct CalcResult {
 
 using CalcOutcome = std::variant<CalcWarning, CalcResult>;
 
-// Checks the inputs in order and returns the first failed check's warning, or the
-// critical force (force schemes) or intensity (distributed schemes) formatted with
-// the given decimal separator. A value out of the double range is a warning too.
+// Reads the input texts with the given decimal separator beside the point, checks them
+// in order and returns the first failed check's warning, or the critical force (force
+// schemes) or intensity (distributed schemes) formatted with that separator. A value out
+// of the double range is a warning too.
 CalcOutcome CalcCriticalLoad(const CalcInput& input, std::string_view decimalSeparator);
 
 } // namespace buckling

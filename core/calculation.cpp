@@ -36,11 +36,11 @@ CalcOutcome CalcCriticalLoad(const CalcInput& input, std::string_view decimalSep
     case SectionKind::None:
         return Warn(kNoSection);
     case SectionKind::Tube: {
-        const double diameter = ReadNumber(input.diamInertText);
+        const double diameter = ReadNumber(input.diamInertText, decimalSeparator);
         if (!(diameter > 0)) {
             return Warn(kNoDiameter);
         }
-        const double thickness = ReadNumber(input.thickText);
+        const double thickness = ReadNumber(input.thickText, decimalSeparator);
         if (!(thickness > 0)) {
             return Warn(kNoThickness);
         }
@@ -53,17 +53,17 @@ CalcOutcome CalcCriticalLoad(const CalcInput& input, std::string_view decimalSep
         break;
     }
     case SectionKind::Arbitrary:
-        inertia = ReadNumber(input.diamInertText);
+        inertia = ReadNumber(input.diamInertText, decimalSeparator);
         if (!(inertia > 0)) {
             return Warn(kNoInertia);
         }
         break;
     }
-    const double modulus = ReadNumber(input.modulusText); // N/mm^2
+    const double modulus = ReadNumber(input.modulusText, decimalSeparator); // N/mm^2
     if (!(modulus > 0)) {
         return Warn(kNoModulus);
     }
-    const double length = ReadNumber(input.lengthText); // mm
+    const double length = ReadNumber(input.lengthText, decimalSeparator); // mm
     if (!(length > 0)) {
         return Warn(kNoLength);
     }

@@ -28,6 +28,28 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A Russian keyboard layout gives the Cyrillic letters, which look like the Latin ones.
+constexpr std::string_view kCyrillicSmallIe = "\xD0\xB5";
+constexpr std::string_view kCyrillicCapitalIe = "\xD0\x95";
+
+// A separator holding what could also be read as part of a number (a digit, a sign, an
+// exponent letter) would make texts ambiguous, and one holding a blank, which is dropped
+// from the text, could never match: for either the point alone serves.
+bool IsTakenSeparator(std::string_view separator) {
+    if (separator.empty()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < separator.size(); ++i) {
+        const char c = separator[i];
+        if (IsDigit(c) || IsBlank(c) || c == '+' || c == '-' || c == 'e' || c == 'E' ||
+            separator.substr(i, 2) == kCyrillicSmallIe ||
+            separator.substr(i, 2) == kCyrillicCapitalIe) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The number at the start of a text, blanks removed, split into its parts.
 struct NumberParts {
     bool negative = false;
@@ -46,6 +68,25 @@ public:
         ++pos_;
         Skip();
     }
+    void Next(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            Next();
+        }
+    }
+    // Whether the coming characters, blanks skipped, are `word`.
+    bool StartsWith(std::string_view word) const {
+        std::size_t pos = pos_;
+        for (const char c : word) {
+            while (pos < text_.size() && IsBlank(text_[pos])) {
+                ++pos;
+            }
+            if (pos == text_.size() || text_[pos] != c) {
+                return false;
+            }
+            ++pos;
+        }
+        return true;
+    }
 
 private:
     void Skip() {
@@ -62,38 +103,63 @@ std::int64_t ClampedAdd(std::int64_t a, std::int64_t b) {
     return std::clamp(sum, -kExponentClamp, kExponentClamp);
 }
 
-// Reads "[+-]digits[.digits]" and returns false when it holds no digit at all.
-bool ReadMantissa(Cursor& in, NumberParts& parts) {
+// Characters the exponent letter takes at the cursor: e, E, е or Е; 0 for none.
+std::size_t ExponentLetterLength(const Cursor& in) {
+    if (in.Peek() == 'e' || in.Peek() == 'E') {
+        return 1;
+    }
+    return in.StartsWith(kCyrillicSmallIe) || in.StartsWith(kCyrillicCapitalIe) ? 2 : 0;
+}
+
+// Characters a decimal mark takes at the cursor: the point, or else the separator; 0 for
+// none. An exponent letter goes before the separator, which may begin with its first byte.
+std::size_t MarkLength(const Cursor& in, std::string_view separator) {
+    if (in.Peek() == '.') {
+        return 1;
+    }
+    if (separator.empty() || ExponentLetterLength(in) != 0 || !in.StartsWith(separator)) {
+        return 0;
+    }
+    return separator.size();
+}
+
+// Reads "[+-]digits[mark digits]" and returns false when it holds no digit at all. The
+// mark is looked for only until the first one: a second ends the number like any other
+// character, so a text is scanned once.
+bool ReadMantissa(Cursor& in, std::string_view separator, NumberParts& parts) {
     if (!in.AtEnd() && (in.Peek() == '+' || in.Peek() == '-')) {
         parts.negative = in.Peek() == '-';
         in.Next();
     }
     bool anyDigit = false;
-    bool afterPoint = false;
-    std::int64_t integerDigits = 0; // digits before the point, leading zeros excluded
+    bool afterMark = false;
+    std::int64_t integerDigits = 0; // digits before the mark, leading zeros excluded
     std::int64_t leadingFractionZeros = 0;
     while (!in.AtEnd()) {
         const char c = in.Peek();
-        if (c == '.' && !afterPoint) {
-            afterPoint = true;
-        } else if (IsDigit(c)) {
-            anyDigit = true;
-            if (parts.digits.empty() && c == '0') {
-                if (afterPoint) {
-                    leadingFractionZeros = ClampedAdd(leadingFractionZeros, 1);
-                }
-            } else {
-                if (parts.digits.size() < kMaxSignificantDigits) {
-                    parts.digits.push_back(c);
-                } else if (c != '0') {
-                    parts.truncatedNonZero = true;
-                }
-                if (!afterPoint) {
-                    integerDigits = ClampedAdd(integerDigits, 1);
-                }
+        if (!IsDigit(c)) {
+            const std::size_t mark = afterMark ? 0 : MarkLength(in, separator);
+            if (mark == 0) {
+                break;
+            }
+            afterMark = true;
+            in.Next(mark);
+            continue;
+        }
+        anyDigit = true;
+        if (parts.digits.empty() && c == '0') {
+            if (afterMark) {
+                leadingFractionZeros = ClampedAdd(leadingFractionZeros, 1);
             }
         } else {
-            break;
+            if (parts.digits.size() < kMaxSignificantDigits) {
+                parts.digits.push_back(c);
+            } else if (c != '0') {
+                parts.truncatedNonZero = true;
+            }
+            if (!afterMark) {
+                integerDigits = ClampedAdd(integerDigits, 1);
+            }
         }
         in.Next();
     }
@@ -103,10 +169,11 @@ bool ReadMantissa(Cursor& in, NumberParts& parts) {
 
 // Reads "e[+-]digits"; an exponent letter not followed by digits is not part of the number.
 std::int64_t ReadExponent(Cursor& in) {
-    if (in.AtEnd() || (in.Peek() != 'e' && in.Peek() != 'E')) {
+    const std::size_t letter = in.AtEnd() ? 0 : ExponentLetterLength(in);
+    if (letter == 0) {
         return 0;
     }
-    in.Next();
+    in.Next(letter);
     bool negative = false;
     if (!in.AtEnd() && (in.Peek() == '+' || in.Peek() == '-')) {
         negative = in.Peek() == '-';
@@ -172,9 +239,15 @@ double Convert(const NumberParts& parts) {
 } // namespace
 
 double ReadNumber(std::string_view text) {
+    return ReadNumber(text, {});
+}
+
+double ReadNumber(std::string_view text, std::string_view decimalSeparator) {
     Cursor in(text);
     NumberParts parts;
-    if (!ReadMantissa(in, parts)) {
+    const std::string_view separator =
+        IsTakenSeparator(decimalSeparator) ? decimalSeparator : std::string_view{};
+    if (!ReadMantissa(in, separator, parts)) {
         return 0.0;
     }
     parts.decimalExponent = ClampedAdd(parts.decimalExponent, ReadExponent(in));

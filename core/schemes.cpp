@@ -11,20 +11,23 @@ namespace {
 struct Scheme {
     double coefficient; // effective-length coefficient mu, dimensionless
     LoadKind load;
+    Supports supports;
 };
 
-// Index = scheme number = scheme button; ends are lower / upper.
+using enum Support;
+
+// Index = scheme number = scheme button.
 constexpr std::array<Scheme, SchemeCount> kSchemes{{
-    {1.0, LoadKind::Force},         // pinned / pinned, held sideways
-    {0.725, LoadKind::Distributed}, // pinned / pinned, held sideways
-    {2.0, LoadKind::Force},         // fixed / free
-    {1.12, LoadKind::Distributed},  // fixed / free
-    {0.5, LoadKind::Force},         // fixed / clamped, sliding along the axis
-    {0.365, LoadKind::Distributed}, // fixed / fixed
-    {0.7, LoadKind::Force},         // fixed / pinned, held sideways
-    {0.433, LoadKind::Distributed}, // fixed / pinned, held sideways
-    {0.576, LoadKind::Distributed}, // pinned / fixed
-    {0.5, LoadKind::Force},         // pinned / pinned, held sideways, with a mid-height support
+    {1.0, LoadKind::Force, {Pinned, Pinned}},
+    {0.725, LoadKind::Distributed, {Pinned, Pinned}},
+    {2.0, LoadKind::Force, {Fixed, Free}},
+    {1.12, LoadKind::Distributed, {Fixed, Free}},
+    {0.5, LoadKind::Force, {Fixed, Guided}},
+    {0.365, LoadKind::Distributed, {Fixed, Fixed}},
+    {0.7, LoadKind::Force, {Fixed, Pinned}},
+    {0.433, LoadKind::Distributed, {Fixed, Pinned}},
+    {0.576, LoadKind::Distributed, {Pinned, Fixed}},
+    {0.5, LoadKind::Force, {Pinned, Pinned, true}},
 }};
 
 } // namespace
@@ -35,6 +38,10 @@ double SchemeCoefficient(int scheme) {
 
 LoadKind SchemeLoadKind(int scheme) {
     return kSchemes.at(scheme).load;
+}
+
+Supports SchemeSupports(int scheme) {
+    return kSchemes.at(scheme).supports;
 }
 
 } // namespace buckling

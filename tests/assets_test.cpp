@@ -126,10 +126,14 @@ TEST(Assets, NoTwoSchemePicturesAreTheSame) {
     }
 }
 
-// The icon theme's sizes, each drawn for its size from the window icon's design.
+// The icon theme's sizes, as the build installs them: the window's own icon at 32, the
+// same design drawn for its size at each other.
+constexpr int kIconSides[] = {KRAVELON_ICON_SIDES};
+
 TEST(Assets, ThemeIconsAreTheDesignDrawnAtTheirSizes) {
-    for (int side : {16, 22, 24, 48, 64, 128, 256}) {
-        const QString file = QStringLiteral("icon-%1.png").arg(side);
+    for (int side : kIconSides) {
+        const QString file = side == pictures::kIconSide ? QStringLiteral("icon.png")
+                                                         : QStringLiteral("icon-%1.png").arg(side);
         const QImage image = Load(file.toUtf8().constData());
         ASSERT_FALSE(image.isNull()) << file.toStdString() << ": missing or unreadable";
         EXPECT_EQ(image.size(), QSize(side, side)) << file.toStdString();

@@ -72,6 +72,36 @@ TEST(CalcCriticalLoad, WorkedExamples) {
     }
 }
 
+struct SeparatorCase {
+    CalcInput input;
+    std::string separator;
+    std::string value;
+};
+
+// Each box is read with the separator the result is written with, beside the point.
+TEST(CalcCriticalLoad, ReadsEveryBoxWithTheGivenSeparator) {
+    const std::string arabic = "\xD9\xAB";
+    const std::string smallIe = "\xD0\xB5"; // Cyrillic
+    const std::vector<SeparatorCase> cases{
+        {{kTube, "50,5", "5", "2e+5", "2000", 0}, ",", "92373,4"},
+        {{kTube, "50", "4,5", "2e+5", "2000", 0}, ",", "82947,6"},
+        {{kTube, "50", "4,5", "2e+5", "2000", 0}, ".", "76021.2"}, // a point locale reads 4
+        {{kTube, "50", "4" + arabic + "5", "2e+5", "2000", 0}, arabic, "82947" + arabic + "6"},
+        {{kTube, "50", "5", "2,1e+5", "2000", 0}, ",", "93854,5"},
+        {{kTube, "50", "5", "2" + smallIe + "+5", "2000", 0}, ",", "89385,3"},
+        {{kTube, "50", "5", "2" + smallIe + "+5", "2000", 0}, ".", "89385.3"},
+        {{kTube, "50", "5", "2e+5", "2000,5", 0}, ",", "89340,6"},
+        {{kArbitrary, "1,5e6", "", "6,8e+4", "1500", 0}, ",", "447422,1"},
+    };
+    for (const auto& [input, separator, value] : cases) {
+        const auto outcome = CalcCriticalLoad(input, separator);
+        const auto* result = std::get_if<CalcResult>(&outcome);
+        ASSERT_NE(result, nullptr)
+            << Describe(input) << ": warned " << std::get<CalcWarning>(outcome).text;
+        EXPECT_EQ(result->value, value) << Describe(input) << ", separator " << separator;
+    }
+}
+
 struct WarningCase {
     CalcInput input;
     std::string warning;
@@ -97,7 +127,8 @@ TEST(CalcCriticalLoad, WarnsOfTheFirstFailedCheckOnly) {
         // Arbitrary section: inertia, then modulus and length.
         {{kArbitrary, "0", "5", "2e+5", "2000", 0}, kNoInertia},
         {{kArbitrary, "", "", "", "", 0}, kNoInertia},
-        {{kArbitrary, "1e6", "", ",5", "", 0}, kNoModulus},
+        {{kArbitrary, "1e6", "", ",5", "", 0}, kNoLength}, // the modulus reads 0.5
+        {{kArbitrary, "1e6", "", "-,5", "", 0}, kNoModulus},
         {{kArbitrary, "1e6", "", "2e+5", "e3", 0}, kNoLength},
     };
     for (const auto& [input, warning] : cases) {

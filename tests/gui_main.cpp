@@ -7,6 +7,7 @@
 // --env=NAME=VALUE sets a variable before the application reads its environment: the
 // tests that CTest discovers carry one ENVIRONMENT entry at most, so a run under another
 // locale names its variables on the command line.
+#include "ui/accessibility.h"
 #include "ui/platform.h"
 #include "ui/qt_translation.h"
 
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetUpPlatform();
     InstallQtRussian(app);
+    accessibility::InstallInterfaces();
     return RUN_ALL_TESTS();
 }

@@ -142,8 +142,45 @@ TEST_F(HighDensityTest, WindowIconIsDrawnForTheRatio) {
     }
 }
 
+// A caller that asks for a smaller icon, as a task bar may, gets it at that logical size in
+// the device pixels of the ratio. Qt 6.8 hands the icon engine that size in logical pixels,
+// as its documentation says; Qt 6.4 handed it the size in device pixels. Both come out the
+// same here, and a picture made to either size where the other was meant fails.
+TEST_F(HighDensityTest, WindowIconAskedSmallerComesAtThatSize) {
+    const double ratio = Ratio();
+    for (const int side : {16, 22, 24}) {
+        const QPixmap pixmap = window.windowIcon().pixmap(QSize(side, side), ratio);
+        EXPECT_EQ(pixmap.size(), QSize(side, side) * ratio) << side << " px at ratio " << ratio;
+        EXPECT_EQ(pixmap.devicePixelRatio(), ratio) << side << " px at ratio " << ratio;
+    }
+}
+
+// A picture is made once for a ratio and kept: asked for again, at once or after one for
+// another screen, it is the same pixmap, not a new drawing.
+TEST_F(HighDensityTest, PicturesAreMadeOncePerRatio) {
+    const double ratio = Ratio(), other = ratio == 2 ? 1.5 : 2;
+    const auto key = [](const QIcon& icon, QSize size, double at) {
+        return icon.pixmap(size, at).cacheKey();
+    };
+    for (int i = 0; i < pictures::kSchemeCount; ++i) {
+        SCOPED_TRACE(testing::Message() << "scheme " << i << " at ratio " << ratio);
+        const QIcon icon = Find<QPushButton>(QStringLiteral("Command1(%1)").arg(i))->icon();
+        const qint64 first = key(icon, pictures::kSchemeSize, ratio);
+        EXPECT_EQ(key(icon, pictures::kSchemeSize, ratio), first);
+        key(icon, pictures::kSchemeSize, other);
+        EXPECT_EQ(key(icon, pictures::kSchemeSize, ratio), first);
+    }
+    const QSize side(pictures::kIconSide, pictures::kIconSide);
+    const qint64 icon = key(window.windowIcon(), side, ratio);
+    key(window.windowIcon(), side, other);
+    EXPECT_EQ(key(window.windowIcon(), side, ratio), icon) << "the window icon";
+}
+
 // A window dragged to a screen of another ratio is shown there with pictures drawn for
-// that screen, and with the committed ones again once back on an ordinary screen.
+// that screen, and with the committed ones again once back on an ordinary screen. The
+// screens take their ratios from Qt's scale factor for each screen, as a desktop may set
+// it: Qt 6.8's offscreen platform keeps its windows at ratio 1 on a screen configured with
+// another device pixel ratio, where 6.4's gave them the screen's.
 TEST_F(HighDensityTest, MovedToAnotherScreenShowsPicturesForIt) {
     std::map<double, QScreen*> byRatio;
     for (QScreen* screen : QGuiApplication::screens()) {

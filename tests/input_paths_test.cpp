@@ -9,6 +9,7 @@
 #include "tests/gui_support.h"
 
 #include "core/buckling.h"
+#include "tests/x11_bells.h"
 #include "ui/text_limit.h"
 
 #include <QAbstractItemView>
@@ -74,6 +75,26 @@ TEST_F(InputPathsTest, TypingAMaterialsNameIntoTheFieldPicksNothing) {
         {"Алюминий", [](InputPathsTest& t) { t.Click(QStringLiteral("txtLength")); },
          "a click on another box"},
         {"т", key(Qt::Key_Backtab), "Shift+Tab"}, // a completer would make it "титан"
+        {"Медь",
+         [](InputPathsTest& t) {
+             QTest::keyClick(t.Combo(), Qt::Key_F4);
+             ASSERT_TRUE(QTest::qWaitFor([&t] { return t.Combo()->view()->isVisible(); }));
+             QTest::keyClick(t.Combo()->view(), Qt::Key_Escape);
+             ASSERT_TRUE(QTest::qWaitFor([&t] { return !t.Combo()->view()->isVisible(); }));
+         },
+         "the list opened and closed with Escape"},
+        {"Титан",
+         [](InputPathsTest& t) {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             EXPECT_FALSE(t.Combo()->hasFocus());
+             other.close();
+             t.Combo()->window()->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(t.Combo()->window()));
+         },
+         "another window taking the focus and giving it back"},
     };
     Type(QStringLiteral("txtModYunga"), QStringLiteral("7e4"));
     for (const int pickedFirst : {-1, 1}) {
@@ -394,7 +415,13 @@ TEST_F(InputPathsTest, EveryAccessibilityActionDoesWhatItsControlDoes) {
 struct TextPath {
     const char* name;
     std::function<bool(InputPathsTest&, QLineEdit*, const QString&)> enter;
-    bool keepsUndo = true; // a text set through accessibility replaces the history
+    // What one undo leaves of "12" and a text taken: a paste is a step of its own, a drop
+    // or an input method's text goes with the typing before it. A text set whole (a
+    // screen reader's) replaces the history: nothing to undo.
+    const char* afterUndo = "12";
+    // A refused edit leaves no step; a text that a screen reader inserts is set whole,
+    // which replaces the history, and a value it sets is refused before that.
+    bool refusedKeepsUndo = true;
 };
 
 QWidget* KeysTarget(QLineEdit* box) {
@@ -433,7 +460,14 @@ bool PasteFromMenu(QLineEdit* box, const QString& text) {
         menu->close();
         return true;
     }
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    // Chosen with the keys, as a user may: on Qt 6.8 a click that QTest makes does not
+    // reach a menu's item.
+    for (qsizetype step = 0; menu->activeAction() != paste && step < menu->actions().size();
+         ++step) {
+        QTest::keyClick(menu, Qt::Key_Down);
+    }
+    EXPECT_EQ(menu->activeAction(), paste) << "Paste not reached with the arrow keys";
+    QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     return true;
 }
@@ -489,22 +523,25 @@ const std::vector<TextPath>& TextPaths() {
         {"a middle click", [](InputPathsTest&, QLineEdit* box,
                               const QString& text) { return PasteSelection(box, text); }},
         {"a drop",
-         [](InputPathsTest&, QLineEdit* box, const QString& text) { return Drop(box, text); }},
-        {"an input method", [](InputPathsTest&, QLineEdit* box,
-                               const QString& text) { return CommitFromInputMethod(box, text); }},
+         [](InputPathsTest&, QLineEdit* box, const QString& text) { return Drop(box, text); }, ""},
+        {"an input method",
+         [](InputPathsTest&, QLineEdit* box, const QString& text) {
+             return CommitFromInputMethod(box, text);
+         },
+         ""},
         {"accessibility: insert text",
          [](InputPathsTest&, QLineEdit* box, const QString& text) {
              Face(box)->editableTextInterface()->insertText(static_cast<int>(box->text().size()),
                                                             text);
              return true;
          },
-         false},
+         nullptr, false},
         {"accessibility: set the value",
          [](InputPathsTest&, QLineEdit* box, const QString& text) {
              Face(box)->setText(QAccessible::Value, box->text() + text);
              return true;
          },
-         false},
+         nullptr, true},
     };
     return paths;
 }
@@ -526,30 +563,56 @@ protected:
         return box;
     }
     static QString Digits(qsizetype length) { return QString(length, u'7'); }
+    // The beeps since the last call, where the platform lets them be heard.
+    void ExpectBeeps(int expected) {
+        if (bells.Counted()) {
+            EXPECT_EQ(bells.Take(), expected) << "beeps";
+        }
+    }
+
+    X11Bells bells;
 };
 
-// A text that just fits is taken whole by every path; one character more is refused
-// whole, and the box keeps its text and its undo history.
+// A text that just fits is taken whole by every path, silently; one character more is
+// refused whole with one beep, a paste that the box would cut included, and the box keeps
+// its text and its undo history.
 TEST_F(LongTextTest, EveryPathTakesTheLongestTextAndRefusesALongerOneWhole) {
+    if (!bells.Counted()) {
+        std::printf("beeps: not heard on this platform, not counted\n");
+    }
     for (const auto& path : TextPaths()) {
         for (const qsizetype extra : {qsizetype{0}, qsizetype{1}, 9 * kMaxTextLength}) {
             SCOPED_TRACE(std::string(path.name) + ", " + std::to_string(extra) +
                          " characters over the limit");
             QLineEdit* box = Start(QStringLiteral("txtLength"));
             const QString text = Digits(kMaxTextLength - 2 + extra);
+            bells.Take();
             if (!path.enter(*this, box, text)) {
                 std::printf("%s: not offered by this platform\n", path.name);
                 break;
             }
             QApplication::processEvents();
+            QWidget* keys = KeysTarget(box);
             if (extra == 0) {
+                ExpectBeeps(0);
                 EXPECT_EQ(box->text().size(), kMaxTextLength);
                 EXPECT_TRUE(box->text() == QStringLiteral("12") + text);
+                EXPECT_EQ(box->isUndoAvailable(), path.afterUndo != nullptr);
+                if (path.afterUndo != nullptr) {
+                    QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+                    EXPECT_EQ(box->text(), QString::fromUtf8(path.afterUndo)) << "after one undo";
+                }
             } else {
+                ExpectBeeps(1);
                 EXPECT_EQ(box->text(), QStringLiteral("12"));
-                if (path.keepsUndo) {
-                    QTest::keyClick(KeysTarget(box), Qt::Key_Z, Qt::ControlModifier);
-                    EXPECT_EQ(box->text(), QString()) << "the typing before was not undone";
+                EXPECT_EQ(box->isUndoAvailable(), path.refusedKeepsUndo);
+                if (path.refusedKeepsUndo) {
+                    // Undo takes off the typing before, and redo brings back just that.
+                    QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+                    EXPECT_EQ(box->text(), QString()) << "after one undo";
+                    QTest::keySequence(keys, QKeySequence::Redo);
+                    EXPECT_EQ(box->text(), QStringLiteral("12")) << "after redo";
+                    EXPECT_FALSE(box->isRedoAvailable());
                 }
             }
         }
@@ -563,10 +626,12 @@ TEST_F(LongTextTest, EveryBoxRefusesATextOverTheLimit) {
         for (const auto& path : TextPaths()) {
             SCOPED_TRACE(std::string(name) + ", " + path.name);
             QLineEdit* box = Start(QString::fromUtf8(name));
+            bells.Take();
             if (path.enter(*this, box, Digits(kMaxTextLength))) {
                 QApplication::processEvents();
                 EXPECT_EQ(box->text(), QStringLiteral("12"));
-                EXPECT_EQ(box->isUndoAvailable(), path.keepsUndo);
+                EXPECT_EQ(box->isUndoAvailable(), path.refusedKeepsUndo);
+                ExpectBeeps(1);
             }
         }
     }
@@ -579,13 +644,16 @@ TEST_F(LongTextTest, TypingStopsAtTheLimit) {
     QLineEdit* box = Start(QStringLiteral("txtModYunga"));
     PasteWithKeys(box, Digits(kMaxTextLength - 2), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(box->text().size(), kMaxTextLength);
+    bells.Take();
     TypeText(box, QStringLiteral("5"));
     EXPECT_EQ(box->text().size(), kMaxTextLength);
     EXPECT_FALSE(box->text().endsWith(u'5'));
+    ExpectBeeps(1);
     QTest::keyClick(box, Qt::Key_Backspace);
     TypeText(box, QStringLiteral("5"));
     EXPECT_EQ(box->text().size(), kMaxTextLength);
     EXPECT_TRUE(box->text().endsWith(u'5'));
+    ExpectBeeps(0);
     // A selection replaced by what is typed makes room for it.
     box->setSelection(0, 3);
     TypeText(box, QStringLiteral("9"));

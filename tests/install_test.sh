@@ -4,15 +4,19 @@
 
 # Checks what a user's system gets from the build: the installed tree, or the .deb.
 #
-#   install_test.sh installed BUILD_DIR SOURCE_DIR   cmake --install into a scratch prefix
-#   install_test.sh deb       BUILD_DIR SOURCE_DIR   cpack's .deb, its fields and contents, lintian
+#   install_test.sh installed BUILD_DIR SOURCE_DIR APP_ID ICON_SIDES   cmake --install into a
+#                                                                      scratch prefix
+#   install_test.sh deb       BUILD_DIR SOURCE_DIR APP_ID ICON_SIDES   cpack's .deb, its fields
+#                                                                      and contents, lintian
+#
+# APP_ID and ICON_SIDES (the icon theme's sizes, "16 22 ...") are the build's own, from CMake.
 set -euo pipefail
 
 mode=$1
 build=$(cd "$2" && pwd)
 source=$(cd "$3" && pwd)
-id=io.github.kravelon.Kravelon
-icon_sides="16 22 24 32 48 64 128 256"
+id=$4
+icon_sides=$5
 
 scratch=$(mktemp -d "$build/install-test.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT

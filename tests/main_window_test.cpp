@@ -313,6 +313,28 @@ TEST_F(Form1Test, TubeCalculationShowsForceAndDistributedLoad) {
     ExpectResult(QStringLiteral("22346.3"), QStringLiteral("Fkr ="), QStringLiteral("Н"));
 }
 
+// The boxes are read with the separator the result is written with: under a comma
+// locale a wall of "4,5" is four and a half, under a point locale the comma ends it at 4.
+// The Cyrillic "е" of a Russian keyboard layout is an exponent letter under every locale.
+TEST_F(Form1Test, ReadsTheLocalesDecimalSeparatorAndTheCyrillicExponentLetter) {
+    const bool commaLocale = ExpectedSeparator() == QStringLiteral(",");
+    EnterTube(QStringLiteral("50"), QStringLiteral("4,5"), QStringLiteral("2000"));
+    EXPECT_TRUE(PressScheme(0).empty());
+    EXPECT_EQ(Text(QStringLiteral("txtResult")),
+              commaLocale ? QStringLiteral("82947,6") : QStringLiteral("76021.2"));
+
+    Type(QStringLiteral("txtThick"), QStringLiteral("5"));
+    auto* modulus = Find<QLineEdit>(QStringLiteral("txtModYunga"));
+    modulus->setFocus();
+    modulus->selectAll();
+    QTest::keyClick(modulus, Qt::Key_Delete);
+    QApplication::clipboard()->setText(QStringLiteral("2\u0435+5"));
+    QTest::keyClick(modulus, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(modulus->text(), QStringLiteral("2\u0435+5"));
+    EXPECT_TRUE(PressScheme(0).empty());
+    ExpectResult(QStringLiteral("89385.3"), QStringLiteral("Fkr ="), QStringLiteral("Н"));
+}
+
 TEST_F(Form1Test, ArbitrarySectionReadsTheSharedBoxAsInertia) {
     Click(QStringLiteral("Option1(0)"));
     Type(QStringLiteral("txtDiamInert"), QStringLiteral("1e6"));

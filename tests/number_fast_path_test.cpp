@@ -29,6 +29,13 @@ void ExpectSameAsStrtod(const std::string& text) {
     const double expected = std::strtod(text.c_str(), nullptr);
     EXPECT_EQ(buckling::ReadNumber(text), expected) << text;
     EXPECT_EQ(buckling::ReadNumber("-" + text), -expected) << "-" << text;
+    // A separator of two bytes in place of the point moves no digit.
+    const std::string arabic = "\xD9\xAB";
+    std::string withArabic = text;
+    if (const std::size_t point = withArabic.find('.'); point != std::string::npos) {
+        withArabic.replace(point, 1, arabic);
+    }
+    EXPECT_EQ(buckling::ReadNumber(withArabic, arabic), expected) << text << " with U+066B";
 }
 
 TEST(ReadNumberShortcut, RoundsAsTheFullConversionAtTheEdgesOfTheShortcut) {

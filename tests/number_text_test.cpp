@@ -71,6 +71,8 @@ TEST(ReadNumber, ReadsTheLeadingNumberOfTheText) {
         {"2,5", 2},
         {"1,5e3", 1},
         {"1.5.2", 1.5},
+        {"2\xD0\xB5+5", 200000}, // the Cyrillic "е" a Russian keyboard layout gives
+        {"1\xD0\x95-3", 0.001},  // and its capital
         {"007", 7},
         {"0.000125", 0.000125},
         {"-0", -0.0},
@@ -98,7 +100,93 @@ TEST(ReadNumber, DropsSpacesTabsAndLineFeedsEverywhere) {
 }
 
 TEST(ReadNumber, ExponentLetterWithoutDigitsEndsTheNumber) {
-    ExpectReads({{"2e", 2}, {"2e+", 2}, {"2E-", 2}, {"2ex", 2}, {"-1.5e", -1.5}});
+    ExpectReads({{"2e", 2}, {"2e+", 2}, {"2E-", 2}, {"2ex", 2}, {"-1.5e", -1.5}, {"2\xD0\xB5", 2}});
+}
+
+struct SeparatorCase {
+    std::string text;
+    std::string separator;
+    double expected;
+};
+
+constexpr const char* kArabic = "\xD9\xAB";  // the Arabic decimal separator, two bytes
+constexpr const char* kSmallIe = "\xD0\xB5"; // Cyrillic "е"
+constexpr const char* kNoBreakSpace = "\xC2\xA0";
+
+// A number has at most one decimal mark, the point or the locale's separator; the
+// second ends it. A separator that could be part of a number is not taken.
+TEST(ReadNumber, TakesThePointOrTheLocalesDecimalSeparator) {
+    const std::string ie = kSmallIe;
+    const std::string ar = kArabic;
+    const std::vector<SeparatorCase> cases{
+        // Under a comma locale: what the program writes reads back.
+        {"4,5", ",", 4.5},
+        {"0,5", ",", 0.5},
+        {"2000,5", ",", 2000.5},
+        {"89385,3", ",", 89385.3},
+        {",5", ",", 0.5},
+        {"-,5", ",", -0.5},
+        {",0", ",", 0},
+        {"1,5e3", ",", 1500},
+        {"1,5" + ie + "3", ",", 1500},
+        {"1,5,2", ",", 1.5},
+        {"1,5.2", ",", 1.5},
+        {"1.5,2", ",", 1.5},
+        {"4.5", ",", 4.5},
+        {"2" + ie + "+5", ",", 200000},
+        {" 4 , 5 ", ",", 4.5},
+        {",", ",", 0},
+        {",e5", ",", 0},
+        {"4," + std::string(kNoBreakSpace) + "5", ",", 4},
+        {"1" + std::string(kNoBreakSpace) + "000,5", ",", 1}, // the group separator ends it
+        {"0,1", ",", 0.1},
+        {"1" + std::string(1 << 20, ','), ",", 1},
+        {std::string(1 << 20, ','), ",", 0},
+        // Under a point locale nothing changes.
+        {"2,5", ".", 2},
+        {"4,5", ".", 4},
+        {",5", ".", 0},
+        {"-,5", ".", 0},
+        {"1,5e3", ".", 1},
+        {"1,5.2", ".", 1},
+        {"1.5,2", ".", 1.5},
+        {"1.5.2", ".", 1.5},
+        {"2" + ie + "+5", ".", 200000},
+        // A separator of two bytes, as any other.
+        {"4" + ar + "5", ar, 4.5},
+        {ar + "5", ar, 0.5},
+        {"-" + ar + "5", ar, -0.5},
+        {"1" + ar + "5e3", ar, 1500},
+        {"1" + ar + "5" + ar + "2", ar, 1.5},
+        {"1" + ar + "5.2", ar, 1.5},
+        {"1.5" + ar + "2", ar, 1.5},
+        {"2,5", ar, 2},
+        {"2" + ie + "+5", ar, 200000},
+        {"1\xD9"
+         "5",
+         ar, 1}, // half of the separator is no mark
+        {"1" + std::string(1 << 20, '\xD9'), ar, 1},
+        // Separators that could be read as part of a number: the point alone serves.
+        {"2,5", "", 2},
+        {"1.5", "", 1.5},
+        {"105", "0", 105},
+        {"1-5", "-", 1},
+        {"1+5", "+", 1},
+        {"1 5", " ", 15},
+        {"1e5", "e", 100000},
+        {"1E5", "E", 100000},
+        {"1" + ie + "5", ie, 100000},
+        {"1,05", ",0", 1},
+        {"1,-5", ",-", 1},
+        {"1," + ie + "5", "," + ie, 1},
+        {"1" + ie + "5", "\xD0", 100000}, // half of the letter does not take the letter
+    };
+    for (const auto& [text, separator, expected] : cases) {
+        const double value = ReadNumber(text, separator);
+        EXPECT_EQ(value, expected) << "text " << Shown(text) << ", separator " << Shown(separator);
+        EXPECT_EQ(std::signbit(value), std::signbit(expected))
+            << "sign of " << Shown(text) << ", separator " << Shown(separator);
+    }
 }
 
 TEST(ReadNumber, IsCorrectlyRounded) {

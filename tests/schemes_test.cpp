@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +30,39 @@ TEST(Schemes, CoefficientsAndLoadKindsOfTheTenButtons) {
     for (int i = 0; i < buckling::SchemeCount; ++i) {
         EXPECT_EQ(buckling::SchemeCoefficient(i), expected[i].mu) << "scheme " << i;
         EXPECT_EQ(buckling::SchemeLoadKind(i), expected[i].load) << "scheme " << i;
+    }
+}
+
+const char* SupportName(buckling::Support support) {
+    switch (support) {
+    case buckling::Support::Free:
+        return "free";
+    case buckling::Support::Pinned:
+        return "pinned";
+    case buckling::Support::Fixed:
+        return "fixed";
+    case buckling::Support::Guided:
+        return "guided";
+    }
+    return "?";
+}
+
+std::string Describe(const buckling::Supports& s) {
+    return std::string("foot ") + SupportName(s.foot) + ", top " + SupportName(s.top) +
+           (s.heldAtMidHeight ? ", held at mid-height" : "");
+}
+
+TEST(Schemes, SupportsOfTheTenButtons) {
+    using enum buckling::Support;
+    // The foot and the top of each rod, in button order; only 9 is held halfway up too.
+    const std::vector<buckling::Supports> expected{
+        {Pinned, Pinned}, {Pinned, Pinned},       {Fixed, Free},   {Fixed, Free},
+        {Fixed, Guided},  {Fixed, Fixed},         {Fixed, Pinned}, {Fixed, Pinned},
+        {Pinned, Fixed},  {Pinned, Pinned, true},
+    };
+    ASSERT_EQ(static_cast<int>(expected.size()), buckling::SchemeCount);
+    for (int i = 0; i < buckling::SchemeCount; ++i) {
+        EXPECT_EQ(Describe(buckling::SchemeSupports(i)), Describe(expected[i])) << "scheme " << i;
     }
 }
 

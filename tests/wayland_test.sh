@@ -7,12 +7,12 @@
 # carries the title and the app id and is held at 719 x 471 by its minimum and maximum
 # sizes, it maps with a picture, and it writes no warning.
 #
-#   wayland_test.sh PROGRAM
+#   wayland_test.sh PROGRAM APP_ID     APP_ID: the build's own, from CMake
 set -euo pipefail
 
 program=$1
 title="Кравелон стержня трубчатого сечения (I версия)"
-app_id=io.github.kravelon.Kravelon
+app_id=$2
 
 scratch=$(mktemp -d)
 weston_pid=

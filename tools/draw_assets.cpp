@@ -24,8 +24,9 @@
 
 namespace {
 
-// Sides of the icon theme's fixed-size icons besides the window's own 32, pixels.
-constexpr int kThemeSides[] = {16, 22, 24, 48, 64, 128, 256};
+// Sides of the icon theme's fixed-size icons, pixels, as the build installs them; the
+// window's own 32 among them.
+constexpr int kThemeSides[] = {KRAVELON_ICON_SIDES};
 
 bool Save(const QImage& image, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
@@ -77,9 +78,10 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < pictures::kSchemeCount; ++i) {
         ok = Save(pictures::DrawScheme(i, 1), folder, QStringLiteral("scheme%1.png").arg(i)) && ok;
     }
-    ok = Save(pictures::DrawIcon(pictures::kIconSide), folder, QStringLiteral("icon.png")) && ok;
     for (int side : kThemeSides) {
-        ok = Save(pictures::DrawIcon(side), folder, QStringLiteral("icon-%1.png").arg(side)) && ok;
+        const QString name = side == pictures::kIconSide ? QStringLiteral("icon.png")
+                                                         : QStringLiteral("icon-%1.png").arg(side);
+        ok = Save(pictures::DrawIcon(side), folder, name) && ok;
     }
     ok = SaveSvg(folder, QStringLiteral("icon.svg")) && ok;
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;

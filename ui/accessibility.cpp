@@ -4,37 +4,35 @@
 #include "ui/accessibility.h"
 
 #include "core/buckling.h"
+#include "ui/picture_drawing.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QChildEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringView>
 #include <QStyle>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace accessibility {
 namespace {
 
 // Boxes are named by the caption a sighted user reads beside or above them; the boxes
 // whose meaning follows the section kind or the result are named when those change.
-struct AccessibleName {
-    QStringView control; // object name
-    QStringView name;
-};
-constexpr AccessibleName kBoxNames[] = {
-    {u"txtThick", u"Толщина стенки s, мм"},
-    {u"cmbMaterial", u"Материал"},
-    {u"txtModYunga", u"Модуль Юнга, МПа"},
-    {u"txtLength", u"Длина стержня, мм"},
-};
+constexpr QStringView kThickName = u"Толщина стенки s, мм";
+constexpr QStringView kMaterialName = u"Материал";
+constexpr QStringView kModulusName = u"Модуль Юнга, МПа";
+constexpr QStringView kLengthName = u"Длина стержня, мм";
 // txtDiamInert, by section kind: tube, arbitrary section.
 constexpr std::array<QStringView, 2> kDiamInertNames{
     u"Наружный диаметр D, мм",
@@ -46,30 +44,62 @@ constexpr QStringView kMaterialListName = u"Список материалов";
 // its description says it in Russian.
 constexpr QStringView kHelpDescription = u"Справка";
 
-// The scheme buttons show only pictures; their names say what each picture shows.
-constexpr std::array<QStringView, buckling::SchemeCount> kSchemeNames{
-    u"Схема 1: сосредоточенная сила сверху; низ — шарнир, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 2: распределённая нагрузка по длине; низ — шарнир, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 3: сосредоточенная сила сверху; низ — заделка, верх свободен",
-    u"Схема 4: распределённая нагрузка по длине; низ — заделка, верх свободен",
-    u"Схема 5: сосредоточенная сила сверху; низ — заделка, верх — заделка без поворота "
-    u"и бокового смещения, скользящая вдоль оси",
-    u"Схема 6: распределённая нагрузка по длине; оба конца в заделке",
-    u"Схема 7: сосредоточенная сила сверху; низ — заделка, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 8: распределённая нагрузка по длине; низ — заделка, "
-    u"верх — шарнир, закреплённый от бокового смещения",
-    u"Схема 9: распределённая нагрузка по длине; низ — шарнир, верх — заделка",
-    u"Схема 10: сосредоточенная сила сверху; низ — шарнир, "
-    u"верх — шарнир, закреплённый от бокового смещения; посередине высоты — боковая опора",
-};
+// The scheme buttons show only pictures; their names say what each picture shows, from
+// the scheme table: "Схема 3: сосредоточенная сила сверху; низ — заделка, верх свободен".
+QString LoadText(buckling::LoadKind load) {
+    return load == buckling::LoadKind::Force ? QStringLiteral("сосредоточенная сила сверху")
+                                             : QStringLiteral("распределённая нагрузка по длине");
+}
+
+QString FootText(buckling::Support support) {
+    switch (support) {
+    case buckling::Support::Free:
+        return QStringLiteral("низ свободен");
+    case buckling::Support::Pinned:
+        return QStringLiteral("низ — шарнир");
+    case buckling::Support::Fixed:
+        return QStringLiteral("низ — заделка");
+    case buckling::Support::Guided:
+        return QStringLiteral("низ — заделка, скользящая вдоль оси");
+    }
+    return {};
+}
+
+// A pinned top is said to be held sideways: a listener would take an upper hinge as free.
+QString TopText(buckling::Support support) {
+    switch (support) {
+    case buckling::Support::Free:
+        return QStringLiteral("верх свободен");
+    case buckling::Support::Pinned:
+        return QStringLiteral("верх — шарнир, закреплённый от бокового смещения");
+    case buckling::Support::Fixed:
+        return QStringLiteral("верх — заделка");
+    case buckling::Support::Guided:
+        return QStringLiteral(
+            "верх — заделка без поворота и бокового смещения, скользящая вдоль оси");
+    }
+    return {};
+}
+
+QString SchemeName(int scheme) {
+    const buckling::Supports supports = buckling::SchemeSupports(scheme);
+    const bool bothFixed =
+        supports.foot == buckling::Support::Fixed && supports.top == buckling::Support::Fixed;
+    QString name = QStringLiteral("Схема %1: %2; %3")
+                       .arg(scheme + 1)
+                       .arg(LoadText(buckling::SchemeLoadKind(scheme)),
+                            bothFixed ? QStringLiteral("оба конца в заделке")
+                                      : FootText(supports.foot) + QStringLiteral(", ") +
+                                            TopText(supports.top));
+    if (supports.heldAtMidHeight) {
+        name += QStringLiteral("; посередине высоты — боковая опора");
+    }
+    return name;
+}
 
 // A scheme button's own description: the coefficient its picture prints, as it prints it.
 QString SchemeDescription(int scheme) {
-    return QStringLiteral("Коэффициент приведения длины μ = %1")
-        .arg(QString::number(buckling::SchemeCoefficient(scheme)).replace(u'.', u','));
+    return QStringLiteral("Коэффициент приведения длины ") + pictures::CoefficientLine(scheme);
 }
 
 // An editable combo box named by its accessible name. Qt's own interface names it by
@@ -141,11 +171,19 @@ private:
 };
 
 // A caption that offers its text through the text interface too, as a box does, so a
-// reader can read the result's symbol and unit, or a warning's text, like any text.
-class CaptionText : public QAccessibleWidget, public QAccessibleTextInterface {
+// reader can read the result's symbol and unit, or a warning's text, like any text. A
+// label that shows a picture (a message box's icon) is a picture, with the image
+// interface; which of the two a label is, is asked each time, as a label may get its
+// picture after a reader first saw it.
+class CaptionText : public QAccessibleWidget,
+                    public QAccessibleTextInterface,
+                    public QAccessibleImageInterface {
 public:
     explicit CaptionText(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+    QAccessible::Role role() const override {
+        return Picture().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return Plain();
@@ -153,10 +191,22 @@ public:
         return QAccessibleWidget::text(t);
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TextInterface) {
+        if (t == QAccessible::TextInterface && Picture().isNull()) {
             return static_cast<QAccessibleTextInterface*>(this);
         }
+        if (t == QAccessible::ImageInterface && !Picture().isNull()) {
+            return static_cast<QAccessibleImageInterface*>(this);
+        }
         return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString imageDescription() const override { return widget()->toolTip(); }
+    QSize imageSize() const override { return Picture().deviceIndependentSize().toSize(); }
+    QPoint imagePosition() const override {
+        const QLabel* label = Label();
+        const QRect area =
+            label->style()->itemPixmapRect(label->contentsRect(), label->alignment(), Picture());
+        return label->mapToGlobal(area.topLeft());
     }
 
     QString text(int start, int end) const override { return Plain().mid(start, end - start); }
@@ -209,6 +259,7 @@ public:
 
 private:
     QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+    QPixmap Picture() const { return Label()->pixmap(); }
     QString Plain() const {
         const QLabel* label = Label();
         const Qt::TextFormat format = label->textFormat();
@@ -223,44 +274,35 @@ private:
     bool OneLine(const QString& text) const {
         return !Label()->wordWrap() && !text.contains(u'\n');
     }
+    // Where the label sets its text: inside its margin, and its indent on the side the text
+    // is aligned to; a label with no indent of its own takes half an "x" when it has a frame.
     QRect TextArea(const QFontMetrics& metrics, const QString& text) const {
         const QLabel* label = Label();
-        return label->style()->itemTextRect(metrics, label->contentsRect(), label->alignment(),
-                                            label->isEnabled(), text);
+        const int margin = label->margin();
+        QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        int indent = label->indent();
+        if (indent < 0) {
+            indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(u'x') / 2 : 0;
+        }
+        const Qt::Alignment align =
+            QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        room.adjust(align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+                    align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+        return label->style()->itemTextRect(metrics, room, label->alignment(), label->isEnabled(),
+                                            text);
     }
 };
 
-// Names the material box's list as Qt makes it, which it does when the list is first
-// opened or asked for (by a screen reader, say): made at the start only to be named, it
-// would load Qt's item views for a list that many sessions never open. Qt makes the
-// list's popup frame first, a child of the box, and then puts the list into it.
-class ListNamer : public QObject {
-public:
-    explicit ListNamer(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+// The boxes that group controls, shown as panels. Held weakly: a window may go first.
+std::vector<QPointer<QWidget>>& Panels() {
+    static std::vector<QPointer<QWidget>> panels;
+    return panels;
+}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ChildAdded) {
-            return false;
-        }
-        QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (watched == box_ && child->isWidgetType() &&
-            static_cast<QWidget*>(child)->windowType() == Qt::Popup) {
-            popup_ = child;
-            child->installEventFilter(this);
-        } else if (auto* list = qobject_cast<QAbstractItemView*>(child);
-                   list != nullptr && watched == popup_) {
-            list->setAccessibleName(kMaterialListName.toString());
-            box_->removeEventFilter(this);
-            popup_->removeEventFilter(this);
-        }
-        return false;
-    }
-
-private:
-    QComboBox* box_;
-    QObject* popup_ = nullptr;
-};
+bool IsPanel(const QWidget* widget) {
+    const auto& panels = Panels();
+    return std::find(panels.begin(), panels.end(), widget) != panels.end();
+}
 
 QAccessibleInterface* Interface(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -273,21 +315,20 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
         return new QAccessibleWidget(widget, QAccessible::Window);
     }
     // The section box groups controls: a panel, not the "frame" of a top-level window.
-    if (className == u"QFrame" && widget->objectName() == u"Picture1") {
+    if (IsPanel(widget)) {
         return new QAccessibleWidget(widget, QAccessible::Pane);
     }
     if (className == u"QComboBox") {
         return new NamedComboBox(widget);
     }
-    // Labels that show a picture (a message box's icon) keep Qt's image interface.
-    if (className == u"QLabel" && static_cast<QLabel*>(widget)->pixmap().isNull()) {
+    if (className == u"QLabel") {
         return new CaptionText(widget);
     }
     return nullptr;
 }
 
-void Name(QWidget* window, QStringView control, QStringView name) {
-    window->findChild<QWidget*>(control.toString())->setAccessibleName(name.toString());
+void Name(QWidget* control, QStringView name) {
+    control->setAccessibleName(name.toString());
 }
 
 } // namespace
@@ -296,29 +337,36 @@ void InstallInterfaces() {
     QAccessible::installFactory(&Interface); // a second install of the same is ignored
 }
 
-void NameControls(QWidget* window) {
-    for (const auto& [control, name] : kBoxNames) {
-        Name(window, control, name);
-    }
-    auto* material = window->findChild<QComboBox*>(QStringLiteral("cmbMaterial"));
-    // The edit field takes the focus for the box, so it answers for it too.
-    material->lineEdit()->setAccessibleName(material->accessibleName());
-    new ListNamer(material);
-    window->findChild<QWidget*>(QStringLiteral("Command3"))
-        ->setAccessibleDescription(kHelpDescription.toString());
-    for (int i = 0; i < buckling::SchemeCount; ++i) {
-        auto* button = window->findChild<QWidget*>(QStringLiteral("Command1(%1)").arg(i));
-        button->setAccessibleName(kSchemeNames[i].toString());
-        button->setAccessibleDescription(SchemeDescription(i));
-    }
-    Name(window, u"txtResult", kResultName);
-    NameSectionInputs(window, true,
-                      window->findChild<QLabel*>(QStringLiteral("Label1(0)"))->text());
+void ShowAsPanel(QWidget* box) {
+    auto& panels = Panels();
+    panels.erase(std::remove(panels.begin(), panels.end(), nullptr), panels.end());
+    panels.emplace_back(box);
 }
 
-void NameSectionInputs(QWidget* window, bool tube, const QString& heading) {
-    Name(window, u"txtDiamInert", kDiamInertNames[tube ? 0 : 1]);
-    window->findChild<QWidget*>(QStringLiteral("Picture1"))->setAccessibleName(heading);
+void NameControls(const WindowControls& controls) {
+    Name(controls.thick, kThickName);
+    Name(controls.material, kMaterialName);
+    // The edit field takes the focus for the box, so it answers for it too.
+    Name(controls.material->lineEdit(), kMaterialName);
+    // The box makes its list when first asked for it, if it has not made it already.
+    Name(controls.material->view(), kMaterialListName);
+    Name(controls.modulus, kModulusName);
+    Name(controls.length, kLengthName);
+    controls.help->setAccessibleDescription(kHelpDescription.toString());
+    for (int i = 0; i < buckling::SchemeCount; ++i) {
+        QPushButton* button = controls.schemeButtons[i];
+        button->setAccessibleName(SchemeName(i));
+        button->setAccessibleDescription(SchemeDescription(i));
+    }
+    Name(controls.result, kResultName);
+    NameSectionInputs(controls.diamInert, controls.sectionBox, true,
+                      controls.sectionHeading->text());
+}
+
+void NameSectionInputs(QLineEdit* diamInert, QWidget* sectionBox, bool tube,
+                       const QString& heading) {
+    Name(diamInert, kDiamInertNames[tube ? 0 : 1]);
+    sectionBox->setAccessibleName(heading);
 }
 
 void NameResult(QLineEdit* result, const QString& unit) {

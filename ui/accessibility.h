@@ -5,29 +5,53 @@
 // of captions, and the outcome of a scheme press.
 #pragma once
 
+#include "core/buckling.h"
+
 #include <QString>
 
 #include <span>
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace accessibility {
 
-// Installs the program's own accessible interfaces, once: the window as a frame named by
-// its title, the section box as a panel, the material box named "Материал" whatever row
-// is chosen, and captions that offer their text as text. Call before the window exists.
+// Installs the program's own accessible interfaces: the window as a frame named by its
+// title, the boxes shown as panels, the material box named "Материал" whatever row is
+// chosen, and captions that offer their text as text. Call once the QApplication exists,
+// before the first window is made.
 void InstallInterfaces();
 
-// Names the controls of `window` (a Form1) the way a sighted user reads them: a button
-// by its caption, a box by the caption beside it, a scheme button by what its picture
-// shows.
-void NameControls(QWidget* window);
+// Has screen readers take `box`, which groups controls, for a panel rather than a frame.
+// Call right after making it, before it is shown.
+void ShowAsPanel(QWidget* box);
 
-// Follows a change of section kind: the shared box's name says what it now holds, and
-// the section box is named by its new `heading`.
-void NameSectionInputs(QWidget* window, bool tube, const QString& heading);
+// The controls of a Form1 that are named, by pointer. None may be null.
+struct WindowControls {
+    QWidget* sectionBox;
+    QLabel* sectionHeading;
+    QLineEdit* diamInert;
+    QLineEdit* thick;
+    QComboBox* material;
+    QLineEdit* modulus;
+    QLineEdit* length;
+    std::span<QPushButton* const, buckling::SchemeCount> schemeButtons;
+    QLineEdit* result;
+    QPushButton* help;
+};
+
+// Names the controls the way a sighted user reads them: a button by its caption, a box
+// by the caption beside it, a scheme button by what its picture shows, the material box's
+// list as the list of materials.
+void NameControls(const WindowControls& controls);
+
+// Follows a change of section kind: the shared box `diamInert` is named for what it now
+// holds, and the section box is named by its new `heading`.
+void NameSectionInputs(QLineEdit* diamInert, QWidget* sectionBox, bool tube,
+                       const QString& heading);
 
 // The result box's name carries the unit of the result it shows.
 void NameResult(QLineEdit* result, const QString& unit);

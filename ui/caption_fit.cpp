@@ -6,147 +6,95 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QLabel>
 #include <QPushButton>
-#include <QRawFont>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTextLayout>
 
 #include <cmath>
-#include <limits>
-#include <optional>
-#include <utility>
+#include <map>
+#include <vector>
 
 namespace {
 
-double Width(const QFont& font, const QString& text) {
-    return QFontMetricsF(font).horizontalAdvance(text);
+QFont AtStretch(QFont font, int stretch) {
+    // A stretch set to 100 would be a font of its own, though it looks the same.
+    if (stretch < 100) {
+        font.setStretch(stretch);
+    }
+    return font;
 }
 
-// A text shaped at full stretch, from which its width at other stretches is told to within
-// its kerning, without a font engine for each: Qt sets a condensed font at its pixel size
-// times the stretch across, which is what a copy of the engine scaled to that size across
-// measures the glyphs' advances at; and kerning, which comes in whole 1/64 pixels, scales
-// with the stretch, so it is known to within one of them for each glyph it moves.
-class ShapedText {
-public:
-    ShapedText(const QFont& font, const QString& text, int height) : height_(height) {
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        const QList<QGlyphRun> runs = layout.glyphRuns();
-        if (runs.size() != 1) {
-            return; // letters from more than one face
-        }
-        raw_ = runs.front().rawFont();
-        glyphs_ = runs.front().glyphIndexes();
-        const QList<QPointF> positions = runs.front().positions();
-        const QList<QPointF> advances =
-            raw_.advancesForGlyphIndexes(glyphs_, QRawFont::UseDesignMetrics);
-        if (!raw_.isValid() || positions.size() != glyphs_.size() ||
-            advances.size() != glyphs_.size()) {
-            glyphs_.clear();
+QString Face(const QFont& font) {
+    const QFontInfo face(font);
+    return face.family() + u'/' + face.styleName();
+}
+
+// The narrowest stretch of each face that `font` is set in from 100 down to
+// kNarrowestStretch, widest first, the last being kNarrowestStretch. A family with condensed
+// faces of its own (DejaVu Sans has one) is set in the face nearest to the stretch asked
+// for, scaled to it, so each face holds one run of stretches, and at the top of a narrower
+// face a text is often wider than at the bottom of the face above. The faces' runs are
+// found by halves, once for each font, as every caption in that font shares them.
+const std::vector<int>& FaceRuns(const QFont& font) {
+    static std::map<QString, std::vector<int>> known;
+    auto [runs, added] = known.try_emplace(font.key());
+    if (!added) {
+        return runs->second;
+    }
+    std::vector<int>& narrowest = runs->second;
+    // Appends the narrowest stretch of each face that starts between `narrow` and `wide`,
+    // widest first, given the faces at both.
+    const auto split = [&](auto& self, int narrow, const QString& narrowFace, int wide,
+                           const QString& wideFace) -> void {
+        if (narrowFace == wideFace) {
             return;
         }
-        for (qsizetype i = 0; i < glyphs_.size(); ++i) {
-            const double next =
-                i + 1 < glyphs_.size() ? positions[i + 1].x() : line.naturalTextWidth();
-            kerns_.append(std::lround((next - positions[i].x() - advances[i].x()) * 64));
+        if (wide - narrow == 1) {
+            narrowest.push_back(wide);
+            return;
         }
-    }
+        const int middle = (narrow + wide) / 2;
+        const QString middleFace = Face(AtStretch(font, middle));
+        self(self, middle, middleFace, wide, wideFace);
+        self(self, narrow, narrowFace, middle, middleFace);
+    };
+    split(split, kNarrowestStretch, Face(AtStretch(font, kNarrowestStretch)), 100,
+          Face(AtStretch(font, 100)));
+    narrowest.push_back(kNarrowestStretch);
+    return narrowest;
+}
 
-    // The least and the most that the text is wide at `stretch`; none if not known.
-    std::optional<std::pair<double, double>> WidthAt(int stretch) const {
-        if (glyphs_.isEmpty()) {
-            return std::nullopt;
-        }
-        QRawFont scaled = raw_;
-        scaled.setPixelSize(height_ * stretch / 100 / 64.0);
-        const QList<QPointF> advances =
-            scaled.advancesForGlyphIndexes(glyphs_, QRawFont::UseDesignMetrics);
-        if (advances.size() != glyphs_.size()) {
-            return std::nullopt;
-        }
-        // Harfbuzz's scale across, as Qt gives it: the pixel size times the stretch.
-        const double scale = std::round(height_ * stretch / 100.0) / static_cast<double>(height_);
-        double least = 0, most = 0;
-        for (qsizetype i = 0; i < glyphs_.size(); ++i) {
-            least += advances[i].x();
-            most += advances[i].x();
-            if (const long kern = kerns_[i]; kern != 0) {
-                least += std::floor((kern - 0.5) * scale) / 64;
-                most += std::ceil((kern + 0.5) * scale) / 64;
-            }
-        }
-        return std::make_pair(least, most);
-    }
-
-private:
-    int height_; // Qt's pixel size, in 1/64 pixel
-    QRawFont raw_;
-    QList<quint32> glyphs_;
-    QList<long> kerns_; // after each glyph, 1/64 pixel
-};
+bool Fits(const QFont& font, int stretch, const QString& text, double room) {
+    return QFontMetricsF(AtStretch(font, stretch)).horizontalAdvance(text) <= room;
+}
 
 // The widest stretch, 100 down to kNarrowestStretch, at which `text` set in `font` takes no
-// more than `room` pixels.
-//
-// Each stretch is a font engine of its own, which fontconfig is asked about and which
-// costs more to make than a label does, so the stretches are told apart without one: by
-// the width at full stretch scaled first, and, for a stretch this leaves in doubt, by the
-// text's glyphs measured at that stretch (ShapedText). Only the stretch chosen is set, and
-// measured once more, as it is the one shown. Each glyph's advance scales with the
-// stretch to within the 1/64 pixel that Qt rounds it to, and each kerning step too, hence
-// the doubt. Where the widths come in whole pixels, the font is hinted across, its
-// advances do not scale, and every stretch is measured. A family with a condensed face
-// of its own (DejaVu Sans has one) is set in it at the narrower stretches, wider there
-// than its regular face scaled, so scaling never passes over a stretch that fits; the
-// measurement of the one chosen catches where it is wider than told.
+// more than `room` pixels. Within one face a narrower stretch is never wider, so the face
+// that holds it is the widest whose narrowest stretch fits (or the narrowest face), and
+// within that face it is searched by halves: with one or two faces in the range, seven
+// measurements at most.
 int WidestStretch(const QFont& font, const QString& text, double room) {
-    const double full = Width(font, text);
-    if (full <= room) {
+    if (Fits(font, 100, text, room)) {
         return 100;
     }
-    const bool scales = full != std::floor(full);
-    const double doubt = scales ? (2.0 * static_cast<double>(text.size()) + 1) / 64
-                                : std::numeric_limits<double>::infinity();
-    // Qt's size across, in 1/64 pixel, of the font at a stretch.
-    const int height = static_cast<int>(std::lround(QFontInfo(font).pixelSize() * 64.0));
-    const auto across = [height](int stretch) { return double(height * stretch / 100); };
-    std::optional<ShapedText> shaped;
-    for (int stretch = 99; stretch > kNarrowestStretch; --stretch) {
-        const double scaled = full * across(stretch) / across(100);
-        if (scaled - doubt > room) {
-            continue;
-        }
-        if (scales && scaled + doubt > room) {
-            if (!shaped) {
-                shaped.emplace(font, text, height);
+    int tooWide = 100; // and every stretch above
+    for (const int narrowest : FaceRuns(font)) {
+        if (narrowest == kNarrowestStretch || Fits(font, narrowest, text, room)) {
+            int fits = narrowest; // the answer lies in [fits, tooWide)
+            while (tooWide - fits > 1) {
+                const int middle = (fits + tooWide) / 2;
+                (Fits(font, middle, text, room) ? fits : tooWide) = middle;
             }
-            if (const auto width = shaped->WidthAt(stretch); width && width->first > room) {
-                continue;
-            }
+            return fits;
         }
-        QFont condensed = font;
-        condensed.setStretch(stretch);
-        if (Width(condensed, text) <= room) {
-            return stretch;
-        }
+        tooWide = narrowest;
     }
     return kNarrowestStretch;
 }
 
 // Sets `control` in its parent's font, condensed if `text` is wider than `room`.
 void Fit(QWidget* control, const QString& text, double room) {
-    QFont font = control->parentWidget()->font();
-    // A stretch set to 100 would be a font of its own, though it looks the same.
-    if (const int stretch = WidestStretch(font, text, room); stretch < 100) {
-        font.setStretch(stretch);
-    }
-    control->setFont(font);
+    const QFont font = control->parentWidget()->font();
+    control->setFont(AtStretch(font, WidestStretch(font, text, room)));
 }
 
 // The width a label's text may take: a label may reach past its container's edge (the
@@ -161,26 +109,10 @@ double Room(const QLabel* label) {
     return visible.width();
 }
 
-// What the button's style puts around a caption in its size hint, as QPushButton::sizeHint
-// asks it, for a caption wider than any least width the style gives a button.
-int Padding(const QPushButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.features = QStyleOptionButton::None;
-    if (button->isFlat()) {
-        option.features |= QStyleOptionButton::Flat;
-    }
-    if (button->autoDefault()) {
-        option.features |= QStyleOptionButton::AutoDefaultButton;
-    }
-    if (button->isDefault()) {
-        option.features |= QStyleOptionButton::DefaultButton;
-    }
-    constexpr int kWide = 1000;
-    const QSize hint = button->style()->sizeFromContents(
-        QStyle::CT_PushButton, &option, QSize(kWide, option.fontMetrics.height()), button);
-    return hint.width() - kWide;
+// The width the caption takes in the button's size hint, which has it in whole pixels.
+int CaptionWidth(const QPushButton* button) {
+    return static_cast<int>(
+        std::ceil(QFontMetricsF(button->font()).horizontalAdvance(button->text())));
 }
 
 } // namespace
@@ -190,6 +122,9 @@ void FitCaption(QLabel* label) {
 }
 
 void FitButtonCaption(QPushButton* button) {
-    // The size hint takes the caption's width rounded up to whole pixels.
-    Fit(button, button->text(), button->width() - Padding(button));
+    // What the button's style puts around its caption, told by the button's own size hint;
+    // for a caption too narrow for the style's least width it is more, and then the
+    // caption fits at full stretch anyway.
+    const int padding = button->sizeHint().width() - CaptionWidth(button);
+    Fit(button, button->text(), button->width() - padding);
 }

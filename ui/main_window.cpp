@@ -120,8 +120,6 @@ Form1::Form1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       decimalSeparator_(QLocale::system().decimalPoint().toStdString()) {
-    // Before the first accessibility event, which would give the window Qt's interface.
-    accessibility::InstallInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kTitle);
     setWindowIcon(WindowIcon());
@@ -131,13 +129,16 @@ Form1::Form1(QWidget* parent)
 
     CreateControls();
     SetTabOrder();
-    accessibility::NameControls(this);
+    accessibility::NameControls({picture1_, heading_, txtDiamInert_, txtThick_, cmbMaterial_,
+                                 txtModYunga_, txtLength_, schemeButtons_, txtResult_,
+                                 helpButton_});
     Load();
 }
 
 void Form1::CreateControls() {
     picture1_ = Make<QFrame>(this, QStringLiteral("Picture1"), {120, 240, 5175, 1455});
     picture1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    accessibility::ShowAsPanel(picture1_);
 
     heading_ = MakeLabel(picture1_, Indexed("Label1", 0), {120, 0, 4935, 255}, Qt::AlignHCenter);
     SetCaption(heading_, QStringLiteral("Параметры сечения"));
@@ -245,7 +246,7 @@ void Form1::ShowSectionInputs(int kind) {
     SetCaption(symbolLabels_[1], QStringLiteral("s ="));
     symbolLabels_[1]->setVisible(tube);
     SetCaption(diamUnit_, tube ? QStringLiteral("мм") : QStringLiteral("мм^4"));
-    accessibility::NameSectionInputs(this, tube, heading);
+    accessibility::NameSectionInputs(txtDiamInert_, picture1_, tube, heading);
     diamUnit_->show();
     SetCaption(thickUnit_, QStringLiteral("мм"));
     thickUnit_->setVisible(tube);

@@ -4,57 +4,70 @@
 #include "ui/material_box.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
-// Lets the wheel reach the box only while it has the focus: a turn meant to scroll
-// past it must not change the material behind the user's back.
-class FocusedWheelOnly : public QObject {
+// An editable box picks the row that its edit field names when editing ends: when the
+// focus leaves it (to another control, another window or the box's own list), and on
+// Enter; without a completer too. Qt documents neither that nor how the box learns that
+// editing ended. On Qt 6.4 and 6.8 it learns it from the field's editingFinished, which
+// the field sends while the box hands it these events. So the box handles them here with
+// the field's signals held back, and every other event takes its usual way. This is the
+// one thing the rule still takes from how Qt is made: should a release learn it another
+// way, InputPathsTest.TypingAMaterialsNameIntoTheFieldPicksNothing fails. Nothing else
+// listens to the field's signals for these events. The box is handed the event here
+// itself, so filters installed on it before this one miss them; there are none.
+//
+// A wheel turn reaches the box only while it has the focus: a turn meant to scroll past
+// it must not change the material behind the user's back.
+class PickOnly : public QObject {
 public:
-    explicit FocusedWheelOnly(QComboBox* box) : QObject(box), box_(box) {
-        box->installEventFilter(this);
-    }
+    explicit PickOnly(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Wheel || box_->hasFocus()) {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_) {
             return false;
         }
-        event->ignore(); // on to the window, as over any control that does not scroll
+        if (event->type() == QEvent::Wheel && !box_->hasFocus()) {
+            event->ignore(); // on to the window, as over any control that does not scroll
+            return true;
+        }
+        if (!EndsEditing(event) || box_->lineEdit() == nullptr) {
+            return false;
+        }
+        const QSignalBlocker quiet(box_->lineEdit());
+        static_cast<QObject*>(box_)->event(event);
         return true;
     }
 
 private:
+    static bool EndsEditing(const QEvent* event) {
+        if (event->type() == QEvent::FocusOut) {
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+
     QComboBox* box_;
 };
-
-// Gives `box` an edit field of its own making, as setEditable(true) would, less what is
-// made only to be thrown away: the box would give a field without a completer one of its
-// own, tied to its list, and setEditable also makes the list's popup, which Qt otherwise
-// makes when the list first opens. Either cost more than the rest of the box.
-QLineEdit* MakeEditable(QComboBox* box) {
-    auto* field = new QLineEdit(box);
-    field->setPalette(box->palette());
-    // A bare completer, so that the box makes none: it rewrites the text as it is typed
-    // ("т" becomes "титан") and picks the row it completed to. It goes at once.
-    field->setCompleter(new QCompleter(field));
-    box->setLineEdit(field);
-    box->setCompleter(nullptr);
-    return field;
-}
 
 } // namespace
 
 void MakePickOnly(QComboBox* box) {
-    QLineEdit* field = MakeEditable(box);
-    // The box picks the row that the edit field names when editing ends (the focus
-    // leaves, Enter); the field's own signals still reach everyone else.
-    QObject::disconnect(field, &QLineEdit::editingFinished, box, nullptr);
-    QObject::disconnect(field, &QLineEdit::returnPressed, box, nullptr);
+    box->setEditable(true);
+    // The completer would rewrite the text as it is typed ("т" becomes "титан") and
+    // pick the row it completed to.
+    box->setCompleter(nullptr);
     // A wheel turn would also take the focus.
     box->setFocusPolicy(Qt::StrongFocus);
-    new FocusedWheelOnly(box);
+    new PickOnly(box);
 }

@@ -10,5 +10,6 @@ class QComboBox;
 // click on a row of its list, Enter there, the arrow keys, or the wheel while the box has
 // the focus. What is typed into its edit field stays as typed, letter for letter, and
 // picks nothing, not even when it names a row and the focus leaves or Enter is pressed; a
-// wheel turn over the box while another control has the focus does nothing.
+// wheel turn over the box while another control has the focus does nothing and takes no
+// focus.
 void MakePickOnly(QComboBox* box);

@@ -3,10 +3,14 @@
 
 #include "ui/picture_drawing.h"
 
+#include "core/buckling.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QList>
+#include <QLocale>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -63,11 +67,10 @@ constexpr int RightDimX = PicWidth - 8;
 constexpr int ForceLabelBaseline = ArrowTopY + 15;
 constexpr int CoefficientBaseline = 293;
 
-// ---- Scheme pictures: what each face shows --------------------------------------------
+// ---- Scheme pictures: the layout of each face ------------------------------------------
 
-enum class Load { Force, Distributed };
-enum class Top { Free, Link, Clamped };
-enum class Foot { Pinned, Fixed };
+// The load and the supports come from the scheme table; each face adds what only the
+// picture shows: the buckled shape and the dimensions.
 enum class Shape { None, HalfWave, QuarterWave, FullCosine, PinnedFixed, FullSine };
 enum class DimSide { None, Left, Right };
 
@@ -83,30 +86,23 @@ constexpr DimPart Thirds[] = {{"2l/3", 2.0 / 3.0}, {"l/3", 1.0 / 3.0}};
 constexpr DimPart Halves[] = {{"l/2", 0.5}, {"l/2", 0.5}};
 
 struct Face {
-    Load load;
-    Top top;
-    Foot foot;
-    const char* mu;            // coefficient as printed, decimal comma
     Shape shape = Shape::None; // buckled shape, dashed; none for distributed loads
     int bulge = 0;             // largest sideways excursion of the shape, px (+ right)
     DimSide dimSide = DimSide::None;
     std::span<const DimPart> dims = {}; // the chain of length dimensions
-    bool midLink = false;               // a second sideways link halfway down the rod
 };
 
 constexpr std::array<Face, kSchemeCount> Faces = {{
-    {Load::Force, Top::Link, Foot::Pinned, "1", Shape::HalfWave, 10, DimSide::Left, WholeLength},
-    {Load::Distributed, Top::Link, Foot::Pinned, "0,725"},
-    {Load::Force, Top::Free, Foot::Fixed, "2", Shape::QuarterWave, 14},
-    {Load::Distributed, Top::Free, Foot::Fixed, "1,12"},
-    {Load::Force, Top::Clamped, Foot::Fixed, "0,5", Shape::FullCosine, -10, DimSide::Right,
-     Quarters},
-    {Load::Distributed, Top::Clamped, Foot::Fixed, "0,365"},
-    {Load::Force, Top::Link, Foot::Fixed, "0,7", Shape::PinnedFixed, -10, DimSide::Right, Thirds},
-    {Load::Distributed, Top::Link, Foot::Fixed, "0,433"},
-    {Load::Distributed, Top::Clamped, Foot::Pinned, "0,576"},
-    {Load::Force, Top::Link, Foot::Pinned, "0,5", Shape::FullSine, -7, DimSide::Right, Halves,
-     true},
+    {Shape::HalfWave, 10, DimSide::Left, WholeLength},
+    {},
+    {Shape::QuarterWave, 14},
+    {},
+    {Shape::FullCosine, -10, DimSide::Right, Quarters},
+    {},
+    {Shape::PinnedFixed, -10, DimSide::Right, Thirds},
+    {},
+    {},
+    {Shape::FullSine, -7, DimSide::Right, Halves},
 }};
 
 // ---- Buckled shapes -------------------------------------------------------------------
@@ -160,8 +156,8 @@ double Deflection(Shape shape, double t) {
 // pixels at the places that transform gives.
 class Canvas {
 public:
-    Canvas(QImage& image, double ratio)
-        : p(&image), ratio(ratio), stroke(std::max(1, int(std::lround(ratio)))) {
+    Canvas(QPaintDevice& device, double ratio)
+        : p(&device), ratio(ratio), stroke(std::max(1, int(std::lround(ratio)))) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.translate((ratio - 1) / 2, (ratio - 1) / 2);
@@ -421,9 +417,9 @@ void DrawDimension(Canvas& c, int x, std::span<const DimPart> parts) {
     }
 }
 
-// "μ = value" centred at the foot of the picture.
-void DrawCoefficient(Canvas& c, int deviceWidth, const char* value) {
-    const QString text = QStringLiteral("\u03bc = ") + QString::fromUtf8(value);
+// The coefficient line centred at the foot of the picture.
+void DrawCoefficient(Canvas& c, int deviceWidth, int scheme) {
+    const QString text = CoefficientLine(scheme);
     const QFont font = PlainFont(c.Length(11));
     const int width = QFontMetrics(font).horizontalAdvance(text);
     const int baseline = c.Device(QPoint(0, CoefficientBaseline)).y();
@@ -453,55 +449,37 @@ QImage SnapToLevels(const QImage& drawn) {
     return grey;
 }
 
-QImage DrawFace(const Face& face, double ratio) {
-    QImage image(SchemeDeviceSize(ratio), QImage::Format_RGB32);
-    image.fill(Grey(LevelWhite));
-    Canvas c(image, ratio);
-
-    const bool force = face.load == Load::Force;
-    if (face.shape != Shape::None) {
-        DrawDashedShape(c, face.shape, face.bulge);
-    }
-    if (force) {
-        SetInk(c, LevelInk);
-        c.p.drawLine(AxisX, RodTop, AxisX, RodFoot);
-        DrawForceArrow(c, AxisX, RodTop);
-    } else {
-        // Over a pinned foot the strip stops short, so that the hinge stays a
-        // clear circle instead of merging with the strip's outline.
-        DrawStrip(c, AxisX, RodTop, face.foot == Foot::Pinned ? RodFoot - 3 : RodFoot);
-    }
-
+// The top of the rod as its support holds it. A guided top is clamped like a fixed one:
+// the jaws hold it square and in line, and the rod or the force passes between them.
+void DrawTop(Canvas& c, buckling::Support support, bool force) {
     const int edge = force ? 0 : StripHalf;
-    switch (face.top) {
-    case Top::Free:
+    switch (support) {
+    case buckling::Support::Free:
         break;
-    case Top::Link:
+    case buckling::Support::Pinned:
         DrawSideLink(c, QPoint(AxisX + edge, RodTop));
         break;
-    case Top::Clamped:
+    case buckling::Support::Fixed:
+    case buckling::Support::Guided:
         DrawClampedTop(c, AxisX, RodTop, force ? 3 : StripHalf);
         break;
     }
-    if (face.midLink) {
-        DrawSideLink(c, QPoint(AxisX + edge, RodMid));
-    }
-    if (face.foot == Foot::Pinned) {
-        DrawPinnedFoot(c, AxisX, RodFoot);
-    } else {
-        DrawFixedFoot(c, AxisX, RodFoot);
-    }
+}
 
-    if (face.dimSide == DimSide::Left) {
-        DrawDimension(c, LeftDimX, face.dims);
-    } else if (face.dimSide == DimSide::Right) {
-        DrawDimension(c, RightDimX, face.dims);
+// The foot of the rod as its support holds it; a foot sliding along the axis would stand
+// on the ground all the same.
+void DrawFoot(Canvas& c, buckling::Support support) {
+    switch (support) {
+    case buckling::Support::Free:
+        break;
+    case buckling::Support::Pinned:
+        DrawPinnedFoot(c, AxisX, RodFoot);
+        break;
+    case buckling::Support::Fixed:
+    case buckling::Support::Guided:
+        DrawFixedFoot(c, AxisX, RodFoot);
+        break;
     }
-    DrawCoefficient(c, image.width(), face.mu);
-    c.p.end();
-    QImage snapped = SnapToLevels(image);
-    snapped.setDevicePixelRatio(ratio);
-    return snapped;
 }
 
 // ---- Window icon ----------------------------------------------------------------------
@@ -548,8 +526,54 @@ QSize SchemeDeviceSize(double ratio) {
     return kSchemeSize * ratio;
 }
 
+QString CoefficientLine(int scheme) {
+    // The shortest digits that read back as the coefficient: 0.725 prints as 0,725.
+    const QString value =
+        QString::number(buckling::SchemeCoefficient(scheme), 'g', QLocale::FloatingPointShortest);
+    return QStringLiteral("\u03bc = ") + QString(value).replace(u'.', u',');
+}
+
+void PaintScheme(QPaintDevice& device, int scheme, double ratio) {
+    const Face& face = Faces.at(std::size_t(scheme));
+    const bool force = buckling::SchemeLoadKind(scheme) == buckling::LoadKind::Force;
+    const buckling::Supports supports = buckling::SchemeSupports(scheme);
+    Canvas c(device, ratio);
+
+    if (face.shape != Shape::None) {
+        DrawDashedShape(c, face.shape, face.bulge);
+    }
+    if (force) {
+        SetInk(c, LevelInk);
+        c.p.drawLine(AxisX, RodTop, AxisX, RodFoot);
+        DrawForceArrow(c, AxisX, RodTop);
+    } else {
+        // Over a pinned foot the strip stops short, so that the hinge stays a
+        // clear circle instead of merging with the strip's outline.
+        DrawStrip(c, AxisX, RodTop,
+                  supports.foot == buckling::Support::Pinned ? RodFoot - 3 : RodFoot);
+    }
+
+    DrawTop(c, supports.top, force);
+    if (supports.heldAtMidHeight) {
+        DrawSideLink(c, QPoint(AxisX + (force ? 0 : StripHalf), RodMid));
+    }
+    DrawFoot(c, supports.foot);
+
+    if (face.dimSide == DimSide::Left) {
+        DrawDimension(c, LeftDimX, face.dims);
+    } else if (face.dimSide == DimSide::Right) {
+        DrawDimension(c, RightDimX, face.dims);
+    }
+    DrawCoefficient(c, device.width(), scheme);
+}
+
 QImage DrawScheme(int scheme, double ratio) {
-    return DrawFace(Faces.at(std::size_t(scheme)), ratio);
+    QImage image(SchemeDeviceSize(ratio), QImage::Format_RGB32);
+    image.fill(Grey(LevelWhite));
+    PaintScheme(image, scheme, ratio);
+    QImage snapped = SnapToLevels(image);
+    snapped.setDevicePixelRatio(ratio);
+    return snapped;
 }
 
 void PaintIcon(QPainter& p, bool smooth) {

@@ -3,6 +3,10 @@
 
 // The drawing of the ten scheme pictures and of the window icon, for any device pixel ratio.
 //
+// What a picture shows of its scheme, the load, the supports and the coefficient, comes
+// from the core's scheme table; the layout (the buckled shape, the dimensions) is the
+// drawing's own.
+//
 // One drawing serves both uses: tools/draw_assets draws the pictures kept in assets/ at
 // ratio 1, and the window draws them for a high-density screen, so the pictures there show
 // the same supports, arrows and letters made with the screen's own pixels.
@@ -11,9 +15,13 @@
 // fonts-dejavu-extra), named here rather than left to the desktop's font settings.
 #pragma once
 
+#include "core/buckling.h"
+
 #include <QImage>
 #include <QSize>
+#include <QString>
 
+class QPaintDevice;
 class QPainter;
 
 namespace pictures {
@@ -22,8 +30,8 @@ namespace pictures {
 inline constexpr QSize kSchemeSize(65, 300);
 // Side of the window icon as the window shows it, logical pixels.
 inline constexpr int kIconSide = 32;
-// Number of scheme pictures.
-inline constexpr int kSchemeCount = 10;
+// Number of scheme pictures: one a scheme.
+inline constexpr int kSchemeCount = buckling::SchemeCount;
 
 // Device size of a scheme picture at `ratio`: the logical size scaled and rounded to whole
 // pixels, as Qt rounds the size it asks an icon for.
@@ -33,6 +41,16 @@ QSize SchemeDeviceSize(double ratio);
 // an 8-bit grey image of SchemeDeviceSize(ratio) in at most four grey levels, its
 // devicePixelRatio set to `ratio`. At ratio 1 it equals assets/scheme<scheme>.png.
 QImage DrawScheme(int scheme, double ratio);
+
+// Paints scheme `scheme` (0..9) onto `device`, a white canvas of SchemeDeviceSize(ratio)
+// device pixels, as DrawScheme does before it snaps the greys; a recording device sees it
+// drawn.
+void PaintScheme(QPaintDevice& device, int scheme, double ratio);
+
+// The coefficient line printed at the foot of scheme `scheme`'s picture: "μ = " and the
+// scheme's coefficient with a decimal comma, in the shortest digits that read back as it
+// ("μ = 0,725").
+QString CoefficientLine(int scheme);
 
 // Draws the window icon `side` pixels square. At 32 it is the 16-colour picture of
 // assets/icon.png; at other sides the same design in full colour with smoothed edges.

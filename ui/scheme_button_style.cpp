@@ -6,76 +6,27 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
 
-bool Whole(qreal ratio) {
-    return ratio == std::floor(ratio);
-}
-
-// Whether `style` draws with Fusion, itself or under a proxy (qt6ct's is one).
-bool DrawsWithFusion(const QStyle* style) {
-    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) {
-        style = proxy->baseStyle();
-    }
-    return style != nullptr && style->name().compare(u"fusion", Qt::CaseInsensitive) == 0;
-}
-
 class SchemeButtonStyle : public QProxyStyle {
 public:
     // A style of the application's own kind, made anew, as a proxy owns its base.
-    SchemeButtonStyle()
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())),
-          fusion_(DrawsWithFusion(baseStyle())) {}
-
-    void Add(QPushButton* button) {
-        widest_ = std::max(widest_, button->width());
-        button->setStyle(this);
-    }
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override {
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        if (element != PE_PanelButtonCommand || button == nullptr || !fusion_ ||
-            option->rect.width() >= widest_ || !Whole(painter->device()->devicePixelRatio())) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        // Fusion's panel is its rounded corners and edges around a fill that changes only
-        // from top to bottom, and so is the wider panel with middle columns left out: the
-        // left half drawn where it is, the right half drawn moved left. At a whole ratio
-        // both halves fall on whole device pixels.
-        const QRect rect = option->rect;
-        const int left = rect.width() / 2;
-        QStyleOptionButton wider = *button;
-        wider.rect.setWidth(widest_);
-        painter->save();
-        painter->setClipRect(QRect(rect.left(), rect.top(), left, rect.height()),
-                             Qt::IntersectClip);
-        QProxyStyle::drawPrimitive(element, &wider, painter, widget);
-        painter->restore();
-        wider.rect.moveRight(rect.right());
-        painter->save();
-        painter->setClipRect(
-            QRect(rect.left() + left, rect.top(), rect.width() - left, rect.height()),
-            Qt::IntersectClip);
-        QProxyStyle::drawPrimitive(element, &wider, painter, widget);
-        painter->restore();
-    }
+    SchemeButtonStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         const qreal ratio = painter->device()->devicePixelRatio();
         if (element != CE_PushButtonLabel || button == nullptr || button->icon.isNull() ||
-            !button->text.isEmpty() || Whole(ratio)) {
+            !button->text.isEmpty() || ratio == std::floor(ratio)) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
@@ -89,24 +40,17 @@ public:
         painter->drawPixmap(toDevice.inverted().map(QPointF(onPixels)), picture);
         painter->restore();
     }
-
-private:
-    const bool fusion_;
-    int widest_ = 0; // of the buttons given this style, logical pixels
 };
 
 } // namespace
 
 void UseSchemeButtonStyle(QPushButton* button) {
-    // One style for the row, going with their window.
-    QWidget* window = button->window();
-    const QString name = QStringLiteral("SchemeButtonStyle");
-    auto* style = static_cast<SchemeButtonStyle*>(
-        window->findChild<QProxyStyle*>(name, Qt::FindDirectChildrenOnly));
-    if (style == nullptr) {
-        style = new SchemeButtonStyle;
-        style->setObjectName(name);
-        style->setParent(window);
+    // One style for every scheme button, owned by the application: a widget does not own its
+    // style, which has to outlive it, and the application outlives every window.
+    static QPointer<SchemeButtonStyle> shared;
+    if (shared.isNull()) {
+        shared = new SchemeButtonStyle;
+        shared->setParent(QCoreApplication::instance());
     }
-    style->Add(button);
+    button->setStyle(shared);
 }

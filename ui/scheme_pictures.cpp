@@ -11,42 +11,19 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QResource>
 #include <QString>
+
+#include <map>
 
 namespace {
 
-// A picture kept in the resources as raw pixels (made from assets/ at build time): 32 bits a
-// pixel, or, for the scheme pictures, which are greys only, one byte; rows padded to whole
-// 32-bit words. The pixels are wrapped where they lie; a copy is made only if they are not
-// word-aligned.
-QImage ResourcePixels(const QString& path, QSize size, QImage::Format format) {
-    const QResource resource(path);
-    const uchar* pixels = resource.data();
-    const int depth = format == QImage::Format_Grayscale8 ? 1 : 4;
-    const qsizetype row = (size.width() * depth + 3) / 4 * 4;
-    const QImage image(pixels, size.width(), size.height(), row, format);
-    const bool aligned = reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
-    return aligned ? image : image.copy();
-}
-
-// The greys of a scheme picture in the raster engine's own opaque format, which it copies
-// straight onto the window: 8-bit greys it draws a few rows at a time on a thread of Qt's
-// pool, at several times the cost of the copy and of this loop together.
-QImage ToRgb32(const QImage& greys) {
-    const int width = greys.width(), height = greys.height();
-    QImage rgb(width, height, QImage::Format_RGB32);
-    const uchar* in = greys.constBits();
-    uchar* out = rgb.bits();
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = in + y * greys.bytesPerLine();
-        auto* pixels = reinterpret_cast<quint32*>(out + y * rgb.bytesPerLine());
-        for (int x = 0; x < width; ++x) {
-            const quint32 grey = row[x];
-            pixels[x] = 0xff000000u | grey << 16 | grey << 8 | grey;
-        }
+// A picture ready to be copied onto the window. The scheme pictures, greys a byte a pixel,
+// are made 32-bit once here, so that no paint has to convert them again.
+QPixmap Ready(const QImage& image) {
+    if (image.format() == QImage::Format_Grayscale8) {
+        return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
     }
-    return rgb;
+    return QPixmap::fromImage(image);
 }
 
 QImage DrawIconAt(int, double ratio) {
@@ -55,37 +32,38 @@ QImage DrawIconAt(int, double ratio) {
     return icon;
 }
 
+// The size a caller of scaledPixmap asks for, in logical pixels. Qt 6.8 hands it over in
+// device-independent pixels, as its documentation of scaledPixmap says; Qt 6.4's
+// QIcon::pixmap handed over the size in device pixels.
+QSize LogicalRequest(const QSize& size, qreal scale) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Q_UNUSED(scale);
+    return size;
+#else
+    return (QSizeF(size) / scale).toSize();
+#endif
+}
+
 // An icon of one logical size whose pixels are made for the ratio each paint asks for: the
-// resource's pixels at ratio 1, a drawing for the ratio at any other. Both are made when
-// first asked for, and the last drawing is kept, as a window stays on one screen for long.
-// Greys from the resources are made 32-bit for each paint and let go after it, so that the
-// ten scheme pictures take the memory of one: their own bytes are a quarter of that.
+// committed picture at ratio 1, a drawing for the ratio at any other. Each is made when
+// first asked for and kept, as a window meets only the ratios of the desktop's screens.
 // The same pixels serve every mode: the window never disables its pictures.
 class RatioIconEngine : public QIconEngine {
 public:
     using Draw = QImage (*)(int index, double ratio);
 
-    RatioIconEngine(const QString& resource, QImage::Format format, QSize size, Draw draw,
-                    int index)
-        : resource_(resource), format_(format), size_(size), draw_(draw), index_(index) {}
+    RatioIconEngine(const QString& committed, QSize size, Draw draw, int index)
+        : committed_(committed), size_(size), draw_(draw), index_(index) {}
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return scaledPixmap(size, mode, state, 1);
-    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override { return Shown(size, 1); }
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
-        const QPixmap shown = ForRatio(scale);
-        // Only a caller that asks for less than the picture gets it shrunk.
-        if (shown.width() > size.width() || shown.height() > size.height()) {
-            return shown.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        }
-        return shown;
+        return Shown(LogicalRequest(size, scale), scale);
     }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1;
-        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+        painter->drawPixmap(rect, Shown(rect.size(), ratio));
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -97,43 +75,45 @@ public:
     QIconEngine* clone() const override { return new RatioIconEngine(*this); }
 
 private:
-    QPixmap ForRatio(qreal ratio) {
-        if (ratio == 1) {
-            if (format_ == QImage::Format_Grayscale8) {
-                return QPixmap::fromImage(ToRgb32(ResourcePixels(resource_, size_, format_)));
-            }
-            if (stored_.isNull()) {
-                stored_ = QPixmap::fromImage(ResourcePixels(resource_, size_, format_));
-            }
-            return stored_;
+    // The picture for `ratio`, shrunk only for a caller that asks for less than its size.
+    QPixmap Shown(const QSize& logical, qreal ratio) {
+        const QPixmap& picture = ForRatio(ratio);
+        if (size_.boundedTo(logical) == size_) {
+            return picture;
         }
-        if (drawn_.isNull() || drawn_.devicePixelRatio() != ratio) {
-            drawn_ = QPixmap::fromImage(draw_(index_, ratio));
-        }
-        return drawn_;
+        QPixmap smaller = picture.scaled(size_.scaled(logical, Qt::KeepAspectRatio) * ratio,
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        smaller.setDevicePixelRatio(ratio);
+        return smaller;
     }
 
-    QString resource_;
-    QImage::Format format_; // of the resource's pixels
-    QSize size_;            // logical pixels
+    const QPixmap& ForRatio(qreal ratio) {
+        QPixmap& kept = kept_[ratio];
+        if (kept.isNull()) {
+            kept = Ready(ratio == 1 ? QImage(committed_) : draw_(index_, ratio));
+        }
+        return kept;
+    }
+
+    QString committed_; // the PNG in the resources
+    QSize size_;        // logical pixels
     Draw draw_;
     int index_;
-    QPixmap stored_; // ratio 1, 32-bit resources
-    QPixmap drawn_;  // the last other ratio painted
+    std::map<qreal, QPixmap> kept_; // by ratio
 };
 
 } // namespace
 
 void ShowSchemePicture(QPushButton* button, int scheme) {
-    button->setIcon(QIcon(new RatioIconEngine(QStringLiteral(":/scheme%1.gray8").arg(scheme),
-                                              QImage::Format_Grayscale8, pictures::kSchemeSize,
-                                              pictures::DrawScheme, scheme)));
+    button->setIcon(
+        QIcon(new RatioIconEngine(QStringLiteral(":/scheme%1.png").arg(scheme),
+                                  pictures::kSchemeSize, pictures::DrawScheme, scheme)));
     button->setIconSize(pictures::kSchemeSize);
     UseSchemeButtonStyle(button);
 }
 
 QIcon WindowIcon() {
-    return QIcon(new RatioIconEngine(QStringLiteral(":/icon.rgb32"), QImage::Format_RGB32,
+    return QIcon(new RatioIconEngine(QStringLiteral(":/icon.png"),
                                      QSize(pictures::kIconSide, pictures::kIconSide), DrawIconAt,
                                      0));
 }

@@ -4,10 +4,10 @@
 // The window's pictures, sharp on every screen: the ten scheme pictures and the window
 // icon, each shown at the device pixel ratio of the screen it is painted on.
 //
-// At ratio 1 they are the pixels kept in the resources (decoded from assets/ at build
-// time), shown as they lie; at any other ratio they are drawn for it, by the drawing that
-// made assets/, when first painted there. A window moved to a screen of another ratio is
-// painted anew by Qt and so gets pictures drawn for that screen.
+// At ratio 1 they are the committed PNG files of assets/, kept in the resources; at any
+// other ratio they are drawn for it, by the drawing that made assets/, when first painted
+// there, and kept. A window moved to a screen of another ratio is painted anew by Qt and
+// so gets pictures drawn for that screen.
 #pragma once
 
 #include <QIcon>

@@ -13,9 +13,12 @@ class QLineEdit;
 // length would freeze the window for a minute on a stray paste of a large clipboard.
 inline constexpr qsizetype kMaxTextLength = 1'000'000;
 
-// Makes `box` refuse, whole, any edit that would leave it longer than kMaxTextLength:
-// typing, an input method, a paste by keys, menu or middle click, a drop, and a text
-// set through the accessibility interface. A refused edit leaves the box, its cursor
-// and its undo history as they were: cutting a pasted number short could change the
-// value read. Shorter edits are not touched.
+// Makes `box` refuse, whole and with one beep, any text longer than kMaxTextLength:
+// typed, from an input method, pasted by keys, menu or middle click, dropped, or set
+// through the accessibility interface. A refused edit leaves the box, its cursor and its
+// undo history as they were: cutting a pasted number short could change the value read.
+// A text set whole (setText, through which the accessibility interface inserts and
+// replaces text) is put back to the one before, with the history setText has replaced.
+// Shorter texts are not touched. For a box not yet edited: setting its maximum length
+// empties its undo history. Any QLineEdit, a combo box's edit field included.
 void LimitTextLength(QLineEdit* box);

@@ -22,6 +22,7 @@ from gi.repository import Atspi, GLib
 
 TITLE = "Кравелон стержня трубчатого сечения (I версия)"
 TIMEOUT = 10.0  # seconds for anything the program is asked to do
+BUTTON, TEXT = pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT
 
 failures = []
 heard = []  # what a reader would speak, step by step, for the log
@@ -60,15 +61,20 @@ def walk(accessible):
 
 
 def find(root, role=None, name=None, starts=None):
-    """The one descendant with the role and name (or name start) given."""
+    """The one descendant with the role and name (or name start) given.
+
+    Roles are told by their number: a role's name is at-spi2-core's to give and changes
+    between its releases (Debian 12's "push button" is Debian 13's "button").
+    """
     found = [
         a
         for a in walk(fresh(root))
-        if (role is None or a.getRoleName() == role)
+        if (role is None or a.getRole() == role)
         and (name is None or a.name == name)
         and (starts is None or a.name.startswith(starts))
     ]
-    check(len(found) == 1, f"one {role} named {name or starts!r}: found {len(found)}")
+    what = Atspi.role_get_name(role) if role is not None else "control"
+    check(len(found) == 1, f"one {what} named {name or starts!r}: found {len(found)}")
     return found[0] if found else None
 
 
@@ -119,7 +125,7 @@ class Listener:
 def alert(app):
     for window in fresh(app):
         try:
-            if window is not None and window.getRoleName() == "alert":
+            if window is not None and window.getRole() == pyatspi.ROLE_ALERT:
                 return window
         except GLib.GError:
             pass  # a window closed while it was being looked at
@@ -140,10 +146,12 @@ def press_expecting_alert(app, pid, button, warning):
     if not check(pump(lambda: alert(app) is not None), f"an alert after {button.name!r}"):
         return
     box = alert(app)
-    label = [a for a in walk(box) if a.getRoleName() == "label" and text_of(a)]
+    label = [a for a in walk(box) if a.getRole() == pyatspi.ROLE_LABEL and text_of(a)]
     check([text_of(a) for a in label] == [warning], f"alert text {[text_of(a) for a in label]}")
+    icons = [a for a in walk(box) if a.getRole() == pyatspi.ROLE_IMAGE]
+    check(len(icons) == 1, f"the alert's icon, an image: found {len(icons)}")
     heard.append(f"alert {box.name!r}: {warning!r}")
-    act(find(box, role="push button", name="OK"), "Press")
+    act(find(box, role=BUTTON, name="OK"), "Press")
     check(pump(lambda: alert(app) is None), "the alert closes with its OK")
     focus_window(pid)  # back to the window, as a window manager would
 
@@ -156,14 +164,14 @@ def main():
     focus_window(pid)
 
     frame = fresh(app)[0]
-    check(frame.getRoleName() == "frame", f"the window is a frame: {frame.getRoleName()}")
+    check(frame.getRole() == pyatspi.ROLE_FRAME, f"the window is a frame: {frame.getRoleName()}")
     check(frame.name == TITLE, f"the window's name is its title: {frame.name!r}")
-    panel = find(frame, role="panel")
+    panel = find(frame, role=pyatspi.ROLE_PANEL)
     check(panel.name == "Параметры сечения", f"the panel's name: {panel.name!r}")
-    help_button = find(frame, role="push button", starts="HELP")
+    help_button = find(frame, role=BUTTON, starts="HELP")
     check(help_button.description == "Справка", f"HELP description {help_button.description!r}")
-    find(frame, role="push button", name="О программе")
-    schemes = [find(frame, role="push button", starts=f"Схема {i + 1}:") for i in range(10)]
+    find(frame, role=BUTTON, name="О программе")
+    schemes = [find(frame, role=BUTTON, starts=f"Схема {i + 1}:") for i in range(10)]
 
     announcements = Listener("object:property-change:accessible-description")
 
@@ -171,17 +179,17 @@ def main():
     press_expecting_alert(app, pid, schemes[0], "Забыли о параметрах сечения?")
 
     # The material box keeps its name once a row is picked (with the keyboard here).
-    material = find(frame, role="combo box", name="Материал")
+    material = find(frame, role=pyatspi.ROLE_COMBO_BOX, name="Материал")
     material.queryComponent().grabFocus()
-    check(pump(lambda: focused(find(material, role="text"))), "the material field takes the focus")
+    check(pump(lambda: focused(find(material, role=TEXT))), "the material field takes the focus")
     subprocess.run(["xdotool", "key", "Down"], check=True, timeout=TIMEOUT)
-    modulus = find(frame, role="text", name="Модуль Юнга, МПа")
+    modulus = find(frame, role=TEXT, name="Модуль Юнга, МПа")
     check(pump(lambda: text_of(modulus) == "2e+5"), f"a pick writes the modulus: {text_of(modulus)!r}")
     check(fresh(material).name == "Материал", f"the material box's name after a pick: {material.name!r}")
-    heard.append(f"pick: {material.name!r}, combo box, {text_of(find(material, role='text'))!r}")
+    heard.append(f"pick: {material.name!r}, combo box, {text_of(find(material, role=TEXT))!r}")
 
     # The tube, chosen by Toggle.
-    tube = find(frame, role="check box", name="Труба")
+    tube = find(frame, role=pyatspi.ROLE_CHECK_BOX, name="Труба")
     act(tube, "Toggle")
     check(pump(lambda: fresh(panel).name == "Размеры сечения трубы"), f"the panel after Toggle: {panel.name!r}")
     check(fresh(tube).getState().contains(pyatspi.STATE_CHECKED), "Труба checked")
@@ -195,13 +203,13 @@ def main():
         "Длина стержня, мм": "2000",
     }
     for name, value in boxes.items():
-        box = find(frame, role="text", name=name)
+        box = find(frame, role=TEXT, name=name)
         check(fresh(box).getState().contains(pyatspi.STATE_SHOWING), f"{name!r} on view")
         box.queryEditableText().setTextContents(value)
         check(pump(lambda: text_of(box) == value), f"{name!r} holds {text_of(box)!r}")
 
     # A scheme press: the result, told on the focused button.
-    result = find(frame, role="text", starts="Критическая нагрузка")
+    result = find(frame, role=TEXT, starts="Критическая нагрузка")
     siblings = [c for c in fresh(frame)]
     index = next(i for i, c in enumerate(siblings) if c == result)
     symbol, unit = siblings[index - 1], siblings[index + 1]
@@ -232,7 +240,7 @@ def main():
     heard.append(f"press on {schemes[1].name[:8]!r}: description {fresh(schemes[1]).description!r}")
 
     # An emptied box: the alert with its warning, and the result left as it was.
-    find(frame, role="text", name="Длина стержня, мм").queryEditableText().setTextContents("")
+    find(frame, role=TEXT, name="Длина стержня, мм").queryEditableText().setTextContents("")
     press_expecting_alert(app, pid, schemes[0], "Забыли ввести длину стержня")
     check(text_of(result) == "85027,6", f"a warning leaves the result: {text_of(result)!r}")
 

@@ -3,7 +3,8 @@
 
 // Feeds the calculation every combination of section kind, scheme, separator and four
 // box texts, and checks that the user gets either the warning of the first failed check
-// or a result that reads as a number, with the symbol and unit of the scheme.
+// or a result that reads as a number, with the symbol and unit of the scheme, and that
+// the separator counts only as a point does.
 //
 // Input layout: byte 0 picks the section kind (value % 3) and the separator (value / 3 % 3),
 // byte 1 the scheme (value % 10); the rest is the diameter-or-inertia, thickness, modulus
@@ -35,14 +36,16 @@ constexpr std::array<std::string_view, 3> kSeparators{".", ",", "\xD9\xAB"};
 }
 
 // The warning the checks call for, recomputed from the texts; empty when all pass.
-std::string ExpectedWarning(const CalcInput& in) {
-    using buckling::ReadNumber;
+std::string ExpectedWarning(const CalcInput& in, std::string_view separator) {
+    const auto read = [separator](const std::string& text) {
+        return buckling::ReadNumber(text, separator);
+    };
     switch (in.section) {
     case SectionKind::None:
         return kNoSection;
     case SectionKind::Tube: {
-        const double d = ReadNumber(in.diamInertText);
-        const double s = ReadNumber(in.thickText);
+        const double d = read(in.diamInertText);
+        const double s = read(in.thickText);
         if (!(d > 0)) {
             return kNoDiameter;
         }
@@ -57,18 +60,51 @@ std::string ExpectedWarning(const CalcInput& in) {
         break;
     }
     case SectionKind::Arbitrary:
-        if (!(ReadNumber(in.diamInertText) > 0)) {
+        if (!(read(in.diamInertText) > 0)) {
             return kNoInertia;
         }
         break;
     }
-    if (!(ReadNumber(in.modulusText) > 0)) {
+    if (!(read(in.modulusText) > 0)) {
         return kNoModulus;
     }
-    if (!(ReadNumber(in.lengthText) > 0)) {
+    if (!(read(in.lengthText) > 0)) {
         return kNoLength;
     }
     return {};
+}
+
+// The text as a point locale must read it alike: blanks dropped (a separator may stand
+// across them), each separator a point.
+std::string WithPoint(const std::string& text, std::string_view separator) {
+    std::string kept;
+    for (const char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n') {
+            kept.push_back(c);
+        }
+    }
+    std::string out;
+    for (std::size_t i = 0; i < kept.size();) {
+        if (kept.compare(i, separator.size(), separator) == 0) {
+            out.push_back('.');
+            i += separator.size();
+        } else {
+            out.push_back(kept[i++]);
+        }
+    }
+    return out;
+}
+
+// What the user sees, with the separator written as a point.
+std::string Shown(const buckling::CalcOutcome& outcome, std::string_view separator) {
+    if (const auto* warning = std::get_if<buckling::CalcWarning>(&outcome)) {
+        return warning->text;
+    }
+    std::string value = std::get<buckling::CalcResult>(outcome).value;
+    if (value.size() > separator.size()) {
+        value.replace(value.size() - 1 - separator.size(), separator.size(), ".");
+    }
+    return value;
 }
 
 // A value text: integer digits without a leading zero (none for 0), the separator, one digit.
@@ -111,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const auto outcome = buckling::CalcCriticalLoad(input, separator);
-    const std::string expectedWarning = ExpectedWarning(input);
+    const std::string expectedWarning = ExpectedWarning(input, separator);
     if (const auto* warning = std::get_if<buckling::CalcWarning>(&outcome)) {
         if (expectedWarning.empty() ? warning->text != kOutOfRange
                                     : warning->text != expectedWarning) {
@@ -131,14 +167,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (result.symbol != (force ? "Fkr =" : "q =") || result.unit != (force ? "Н" : "Н/м")) {
             Fail(input, "symbol \"" + result.symbol + "\", unit \"" + result.unit + '"');
         }
-        // The separator is the only thing the caller's choice may change.
-        const auto withPoint = buckling::CalcCriticalLoad(input, ".");
-        const auto* pointResult = std::get_if<buckling::CalcResult>(&withPoint);
-        std::string pointValue = result.value;
-        pointValue.replace(pointValue.size() - 1 - separator.size(), separator.size(), ".");
-        if (pointResult == nullptr || pointResult->value != pointValue) {
-            Fail(input, "separator changed the digits of " + result.value);
-        }
+    }
+    // The caller's separator counts as a point in every box, and in the result.
+    CalcInput withPoint = input;
+    for (std::string* text : {&withPoint.diamInertText, &withPoint.thickText,
+                              &withPoint.modulusText, &withPoint.lengthText}) {
+        *text = WithPoint(*text, separator);
+    }
+    const std::string shown = Shown(outcome, separator);
+    const std::string pointShown = Shown(buckling::CalcCriticalLoad(withPoint, "."), ".");
+    if (shown != pointShown) {
+        Fail(input,
+             "gave \"" + shown + "\" where the texts with points give \"" + pointShown + '"');
     }
     return 0;
 }

@@ -4,8 +4,9 @@
 // A second, deliberately plain reader of number texts, to hold ReadNumber against.
 //
 // It shares nothing with core/number_text.cpp: it first copies the text without its
-// blanks, then finds the longest number at the start with a transition table, and leaves
-// the conversion and its rounding to the C library's strtod.
+// blanks, then cuts it into tokens (the locale's separator and a Cyrillic exponent letter
+// are one token each, written as '.' and 'e'), finds the longest number at the start with
+// a transition table, and leaves the conversion and its rounding to the C library's strtod.
 #pragma once
 
 #include <cerrno>
@@ -39,6 +40,55 @@ inline Class ClassOf(char c) {
     return kOther;
 }
 
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+// Cyrillic "е" and "Е" in UTF-8: the exponent letter as a Russian keyboard layout types it.
+inline bool IsCyrillicIe(std::string_view text, std::size_t at) {
+    return at + 1 < text.size() && text[at] == '\xD0' &&
+           (text[at + 1] == '\xB5' || text[at + 1] == '\x95');
+}
+
+// Whether the reader takes `separator` as a decimal mark: not when it is empty or any part
+// of it could be read as part of a number or is a blank.
+inline bool TakesSeparator(std::string_view separator) {
+    if (separator.empty()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < separator.size(); ++i) {
+        const Class kind = ClassOf(separator[i]);
+        if (kind == kSign || kind == kDigit || kind == kExponent || IsBlank(separator[i]) ||
+            IsCyrillicIe(separator, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// One token of the blank-free text: its class, and its bytes.
+struct Token {
+    Class kind;
+    std::size_t length;
+};
+
+// The point and the ASCII classes come first, then a Cyrillic exponent letter, then the
+// separator: a separator never begins with a digit, sign or e, but may with a point or
+// with the first byte of a Cyrillic letter.
+inline Token TokenAt(std::string_view text, std::size_t at, std::string_view separator) {
+    const Class kind = ClassOf(text[at]);
+    if (kind != kOther) {
+        return {kind, 1};
+    }
+    if (IsCyrillicIe(text, at)) {
+        return {kExponent, 2};
+    }
+    if (!separator.empty() && text.substr(at, separator.size()) == separator) {
+        return {kPoint, separator.size()};
+    }
+    return {kOther, 1};
+}
+
 // States of the grammar; kStop ends the scan.
 enum State {
     kStart,
@@ -67,35 +117,50 @@ constexpr State kNext[kStateCount][kClassCount] = {
 
 constexpr bool kAccepting[kStateCount] = {false, false, true, false, true, false, false, true};
 
-inline double ReadNumber(std::string_view text) {
+// Reads as ReadNumber(text, decimalSeparator) must.
+inline double ReadNumber(std::string_view text, std::string_view decimalSeparator) {
+    const std::string_view separator =
+        TakesSeparator(decimalSeparator) ? decimalSeparator : std::string_view{};
     std::string kept;
     kept.reserve(text.size());
     for (const char c : text) {
-        if (c != ' ' && c != '\t' && c != '\n') {
+        if (!IsBlank(c)) {
             kept.push_back(c);
         }
     }
+    // The number as strtod reads it under the C locale: marks as '.', letters as 'e'.
+    std::string plain;
+    plain.reserve(kept.size());
     State state = kStart;
     std::size_t longest = 0;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        state = kNext[state][ClassOf(kept[i])];
+    for (std::size_t i = 0; i < kept.size();) {
+        const Token token = TokenAt(kept, i, separator);
+        state = kNext[state][token.kind];
         if (state == kStop) {
             break;
         }
+        if (token.kind == kPoint) {
+            plain.push_back('.');
+        } else if (token.kind == kExponent) {
+            plain.push_back('e');
+        } else {
+            plain.push_back(kept[i]);
+        }
+        i += token.length;
         if (kAccepting[state]) {
-            longest = i + 1;
+            longest = plain.size();
         }
     }
     if (longest == 0) {
         return 0.0;
     }
-    kept.resize(longest);
+    plain.resize(longest);
 
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
     errno = 0;
     char* end = nullptr;
-    const double value = strtod_l(kept.c_str(), &end, c);
-    if (end != kept.c_str() + kept.size()) {
+    const double value = strtod_l(plain.c_str(), &end, c);
+    if (end != plain.c_str() + plain.size()) {
         std::abort(); // the table let through a text strtod does not read whole
     }
     if (errno == ERANGE && std::isinf(value)) {
@@ -103,6 +168,11 @@ inline double ReadNumber(std::string_view text) {
     }
     // On underflow strtod gives the signed zero or the subnormal itself: both as wanted.
     return value;
+}
+
+// Reads as ReadNumber(text) must: the point alone.
+inline double ReadNumber(std::string_view text) {
+    return ReadNumber(text, {});
 }
 
 } // namespace reference
