@@ -11,16 +11,23 @@
 #   fonts of Linux desktops (Noto Sans, Cantarell), which Windows does not have; wine puts
 #   another face in their place. The window in Windows' own font is checked by
 #   Form1Test.NoCaptionIsCutOff, in both locales.
+# - three_screens (HighDensityTest.MovedToAnotherScreenShowsPicturesForIt): Qt's offscreen
+#   platform built for Windows shows one screen under wine, not the three of
+#   three_screens.json, so there is no other screen to move to. The pictures for each ratio
+#   are checked by the ratio runs below, through the Windows platform plugin too.
 # - main_window_tests under the C locale: wine makes it English (United States), which the
 #   en_US run covers already.
 # - input_paths_x11: the X11 selection that a middle click pastes exists on X11 only.
 # - assets_tests: they check the committed pictures against the drawing code with Qt Svg,
 #   a check of the sources that the Linux lanes make; the Windows Qt has no Qt Svg.
 # - screen_reader: an AT-SPI session, Linux's accessibility bus. Windows screen readers
-#   use UI Automation, which wine does not serve to a client; accessibility_tests check
-#   what Qt gives both (names, roles, values, announcements) in the program itself.
-# - install.installed, install.deb: the Linux install tree and the .deb; installer.* below
-#   are their Windows counterparts.
+#   use UI Automation, and no Windows screen reader runs under wine to hear the program
+#   through it; accessibility_tests check what Qt hands either bridge (names, roles,
+#   values, announcements) in the program itself.
+# - install.installed, install.deb: the Linux install tree and the .deb; the installer
+#   test below is their Windows counterpart.
+# Kept, with a part that Windows cannot show: the long-text tests count no beeps
+# (tests/windows/no_bells.cpp), since Windows plays its sound where no test can hear it.
 # - wayland: Linux's window system.
 # - the leak session: LeakSanitizer, which mingw-w64 does not have.
 
@@ -45,6 +52,7 @@ discover_under_wine(main_window_tests ru_RU.UTF-8 ,)
 discover_under_wine(main_window_tests en_US.UTF-8 .)
 
 add_wine_window_tests(input_paths_tests input_paths_test.cpp)
+target_sources(input_paths_tests PRIVATE x11_bells.h windows/no_bells.cpp)
 discover_under_wine(input_paths_tests ru_RU.UTF-8 ,)
 
 add_wine_window_tests(accessibility_tests accessibility_test.cpp)
@@ -59,7 +67,8 @@ gtest_discover_tests(caption_fit_tests
     DISCOVERY_TIMEOUT 120
 )
 
-add_executable(picture_drawing_tests gui_main.cpp picture_drawing_test.cpp)
+add_executable(picture_drawing_tests gui_main.cpp picture_drawing_test.cpp
+    scheme_faces_test.cpp)
 target_link_libraries(picture_drawing_tests PRIVATE buckling_ui picture_drawing GTest::gtest)
 target_compile_definitions(picture_drawing_tests PRIVATE ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
 target_compile_options(picture_drawing_tests PRIVATE ${KRAVELON_WARNINGS})

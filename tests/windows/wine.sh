@@ -17,7 +17,7 @@
 # them itself, or - for the system's.
 set -euo pipefail
 
-dir=$1
+dir=$(realpath -m "$1")
 locales=$2
 shift 2
 if [ "$locales" != - ]; then
