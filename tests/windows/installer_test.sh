@@ -4,8 +4,8 @@
 
 # The Windows installer as a user meets it, under wine on the X server in DISPLAY: it
 # installs silently under the 64-bit Program Files with the same files as the portable zip
-# and a Start-menu entry «Кравелон»; the installed program starts, shows its window and
-# calculates; the uninstaller removes every file, the entry and its registry key.
+# and a Start-menu entry «Кравелон»; the program carries its icon and version; installed,
+# it starts, shows its window and calculates; the uninstaller removes every file, the entry and its registry key.
 #
 #   installer_test.sh INSTALLER ZIP WORK_DIR LOCALES
 #
@@ -62,6 +62,21 @@ entry=$menu/Кравелон.lnk
 # The shortcut points at the program, whose first icon the Start menu shows.
 grep -aq 'kravelon\.exe' "$entry" || fail "the entry does not start kravelon.exe"
 echo "Start-menu entry «Кравелон» -> kravelon.exe"
+
+# The program's own resources: its icon, which the entry shows, and its name and version,
+# which Explorer shows in its properties.
+version=${zip##*/kravelon-}
+version=${version%-win64.zip}
+resources=$(wrestool -l "$folder/kravelon.exe")
+grep -q 'type=group_icon' <<<"$resources" || fail "kravelon.exe has no icon"
+# The version's strings are UTF-16, each ended by a zero character.
+strings=$(wrestool -x --raw --type=16 "$folder/kravelon.exe" | iconv -f UTF-16LE -t UTF-8 -c |
+    tr '\0' '\n')
+grep -A 2 -a 'ProductName' <<<"$strings" | grep -qx 'Кравелон' ||
+    fail "kravelon.exe does not name itself Кравелон"
+grep -A 2 -a 'ProductVersion' <<<"$strings" | grep -qx "$version" ||
+    fail "kravelon.exe does not carry the version $version"
+echo "kravelon.exe carries its icon and Кравелон $version"
 
 # ---- The installed program ---------------------------------------------------------------
 wine "C:\\Program Files\\Kravelon\\kravelon.exe" >/dev/null 2>&1 &
