@@ -128,3 +128,8 @@ if wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Krav
     fail "the uninstaller left its entry under Uninstall in the registry"
 fi
 echo "uninstalled: no file, no entry, no registry key left"
+
+# What wine cannot show of Windows, said where the run is read.
+echo "not checked under wine: the window in Windows' own dialog font (wine has no face for"
+echo "  MS Shell Dlg here and sets the captions in a fallback serif), and the program through"
+echo "  UI Automation (no Windows screen reader runs under wine)"
