@@ -245,6 +245,11 @@ ls -l "$build"/kravelon-*-win64.exe "$build"/kravelon-*-win64.zip
 
 # ---- Tests under wine, on a virtual X server --------------------------------------------
 say "testing under wine"
+# The wine prefix of each locale made now, untimed: under a loaded machine that can take a
+# minute, which the tests' discovery would count against its limit.
+for locale in ru_RU.UTF-8 en_US.UTF-8 "${LC_ALL:-${LANG:-C}}"; do
+    LOCPATH=$locales LC_ALL=$locale tests/windows/wine.sh "$build/wine" "$locales" wineboot
+done
 status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?
