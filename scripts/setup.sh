@@ -18,6 +18,9 @@ packages=(
     clang libclang-rt-dev llvm # fuzz targets (libFuzzer runtime) and readable sanitizer stacks
     xauth # xvfb-run, for the leak session on X11
     dbus at-spi2-core python3-pyatspi xdotool # a screen reader's session over AT-SPI
+    # The real screen reader, heard through a speech server that writes what it says down,
+    # under a window manager; its Russian needs the Russian locale, made from these sources
+    orca speech-dispatcher openbox locales
     lintian man-db python3-debian # the package's checks: Debian's verdict, manual pages, DEP-5
     reuse # licence headers
     # The start-up benchmarks: instruction counts, and the desktops they are measured under

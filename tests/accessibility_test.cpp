@@ -5,6 +5,9 @@
 // interfaces give, so the tests read them the same way, through QAccessible.
 #include "tests/gui_support.h"
 
+#include "core/buckling.h"
+#include "ui/picture_drawing.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -27,14 +30,6 @@ QString AccessibleName(QWidget* widget) {
 class AccessibilityTest : public WindowTest {
 protected:
     QString NameOf(const QString& control) { return AccessibleName(Find(control)); }
-    // A steel tube 50 x 5, 2 m long.
-    void EnterTube() {
-        Click(QStringLiteral("Option1(0)"));
-        Type(QStringLiteral("txtDiamInert"), QStringLiteral("50"));
-        Type(QStringLiteral("txtThick"), QStringLiteral("5"));
-        Type(QStringLiteral("txtModYunga"), QStringLiteral("2e5"));
-        Type(QStringLiteral("txtLength"), QStringLiteral("2000"));
-    }
 
     // Every widget that Tab or a click can give the focus to, shown or not, needs a name.
     void ExpectEveryFocusableControlNamed(const char* state) {
@@ -76,7 +71,7 @@ TEST_F(AccessibilityTest, BoxesAreNamedByTheirCaptions) {
         const char* caption; // label object name
     };
     for (const Row row : {Row{"txtModYunga", "Label4"}, Row{"txtLength", "lblLength"}}) {
-        SCOPED_TRACE(row.box);
+        SCOPED_TRACE(testing::Message() << row.box << " named as " << row.caption);
         EXPECT_EQ(NameOf(QString::fromUtf8(row.box)),
                   Find<QLabel>(QString::fromUtf8(row.caption))->text());
     }
@@ -105,6 +100,7 @@ TEST_F(AccessibilityTest, MaterialBoxKeepsItsNameAfterAPick) {
     auto* combo = Find<QComboBox>(QStringLiteral("cmbMaterial"));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(combo);
     for (int row = 0; row < combo->count(); ++row) {
+        SCOPED_TRACE(testing::Message() << "Down to row " << row);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
         ASSERT_EQ(combo->currentIndex(), row);
@@ -158,7 +154,7 @@ TEST_F(AccessibilityTest, SectionBoxIsNamedForTheChosenSectionKind) {
     };
     for (const Row row : {Row{"Option1(1)", "момент инерции"}, Row{"Option1(0)", "диаметр"},
                           Row{"Option1(1)", "момент инерции"}}) {
-        SCOPED_TRACE(row.button);
+        SCOPED_TRACE(testing::Message() << row.button << ": expected " << row.meaning);
         Click(QString::fromUtf8(row.button));
         const QString name = NameOf(QStringLiteral("txtDiamInert"));
         EXPECT_TRUE(name.contains(QString::fromUtf8(row.meaning))) << name.toStdString();
@@ -176,8 +172,8 @@ TEST_F(AccessibilityTest, ResultBoxNameGivesTheUnitOfTheResult) {
     EnterTube();
     EXPECT_TRUE(NameOf(QStringLiteral("txtResult")).startsWith(QStringLiteral("Критическая")));
     for (const int scheme : {1, 0, 3}) {
-        SCOPED_TRACE(scheme);
-        ASSERT_TRUE(CatchBoxes([&] { Click(QStringLiteral("Command1(%1)").arg(scheme)); }).empty());
+        SCOPED_TRACE(testing::Message() << "Command1(" << scheme << ")");
+        ASSERT_TRUE(PressScheme(scheme).empty());
         const QString unit = Find<QLabel>(QStringLiteral("Label8"))->text();
         EXPECT_EQ(NameOf(QStringLiteral("txtResult")),
                   QStringLiteral("Критическая нагрузка, ") + unit);
@@ -202,79 +198,27 @@ TEST_F(AccessibilityTest, SchemeButtonsSayWhichSchemeTheyAre) {
             name.contains(QStringLiteral("оба конца")))
             << name.toStdString();
         names.insert(name);
-        // The coefficient printed in the picture, "μ = 0,725", is told too.
-        const QString coefficient =
-            QString::number(buckling::SchemeCoefficient(i)).replace(u'.', u',');
+        // The coefficient line that the picture prints, "μ = 0,725", is told too, as it is
+        // printed. (That the picture prints the core's coefficient is for the scheme face
+        // tests.)
+        const QString printed = pictures::CoefficientLine(i);
         QAccessibleInterface* face =
             QAccessible::queryAccessibleInterface(Find(QStringLiteral("Command1(%1)").arg(i)));
-        EXPECT_TRUE(
-            face->text(QAccessible::Description).endsWith(QStringLiteral("μ = ") + coefficient))
-            << face->text(QAccessible::Description).toStdString();
+        EXPECT_TRUE(face->text(QAccessible::Description).endsWith(printed))
+            << face->text(QAccessible::Description).toStdString() << ", expected it to end in "
+            << printed.toStdString();
     }
     EXPECT_EQ(names.size(), static_cast<std::size_t>(buckling::SchemeCount));
 }
 
 // ---- What a reader is told after a scheme press ------------------------------------
 
-class AnnouncementTest : public AccessibilityTest {
-protected:
-    // Presses a scheme button with Space, as a keyboard user does; the boxes it opened.
-    std::vector<SeenBox> PressWithSpace(int scheme) {
-        QWidget* button = Find(QStringLiteral("Command1(%1)").arg(scheme));
-        button->setFocus();
-        return CatchBoxes([&] { QTest::keyClick(button, Qt::Key_Space); });
-    }
-    QString Description(int scheme) {
-        return QAccessible::queryAccessibleInterface(
-                   Find(QStringLiteral("Command1(%1)").arg(scheme)))
-            ->text(QAccessible::Description);
-    }
-};
-
-struct Announced {
-    int scheme;
-    QString told; // with a point for the decimal separator
-};
-
-// The result, with its symbol and unit, is told on the pressed button, which keeps the
-// focus. (That a reader hears it, each time, is for the test over the real AT-SPI bus.)
-TEST_F(AnnouncementTest, ResultIsToldOnThePressedButtonWithoutMovingTheFocus) {
-    EnterTube();
-    const std::vector<Announced> rows{
-        {0, "Fkr = 89385.3 Н"},
-        {0, "Fkr = 89385.3 Н"},
-        {1, "q = 85027.6 Н/м"},
-        {2, "Fkr = 22346.3 Н"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.told.toStdString());
-        QWidget* button = Find(QStringLiteral("Command1(%1)").arg(row.scheme));
-        ASSERT_TRUE(PressWithSpace(row.scheme).empty());
-        const QString told = QString(row.told).replace(u'.', ExpectedSeparator());
-        EXPECT_EQ(QApplication::focusWidget(), button);
-        EXPECT_EQ(Description(row.scheme), told);
-        // The told text is what the bottom row shows.
-        EXPECT_EQ(told, Find<QLabel>(QStringLiteral("Label7"))->text() + u' ' +
-                            Find<QLineEdit>(QStringLiteral("txtResult"))->text() + u' ' +
-                            Find<QLabel>(QStringLiteral("Label8"))->text());
-    }
-    // The buttons pressed before have their own descriptions back.
-    EXPECT_TRUE(Description(0).startsWith(QStringLiteral("Коэффициент приведения длины")));
-    EXPECT_TRUE(Description(1).startsWith(QStringLiteral("Коэффициент приведения длины")));
-}
-
-TEST_F(AnnouncementTest, WarningIsToldOnThePressedButtonToo) {
-    const auto boxes = PressWithSpace(5);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(Description(5), boxes[0].text);
-    // The window gives the focus back to where it was once the box is closed.
-    EXPECT_EQ(window.focusWidget(), Find(QStringLiteral("Command1(5)")));
-}
+class AnnouncementTest : public AccessibilityTest {};
 
 // Captions offer their text as text, so the symbol and the unit read like the value.
 TEST_F(AnnouncementTest, CaptionsOfferTheirTextAsText) {
     EnterTube();
-    ASSERT_TRUE(PressWithSpace(1).empty());
+    ASSERT_TRUE(PressWithSpace(QStringLiteral("Command1(1)")).empty());
     for (const char* name : {"Label7", "Label8", "Label5", "Label1(0)"}) {
         SCOPED_TRACE(name);
         auto* label = Find<QLabel>(QString::fromUtf8(name));

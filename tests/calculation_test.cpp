@@ -59,6 +59,7 @@ TEST(CalcCriticalLoad, WorkedExamples) {
     };
     for (const auto& [input, value, symbol, unit] : cases) {
         for (const std::string separator : {".", ","}) {
+            SCOPED_TRACE("separator \"" + separator + "\", expected " + value);
             std::string expected = value;
             expected.replace(expected.find('.'), 1, separator);
             const auto outcome = CalcCriticalLoad(input, separator);

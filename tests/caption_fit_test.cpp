@@ -111,16 +111,6 @@ template <typename Control> int ExpectWidestWholeStretch(Form1& window, const ch
     return condensed;
 }
 
-void Type(Form1& window, const char* box, const QString& text) {
-    auto* field = window.findChild<QLineEdit*>(QString::fromUtf8(box));
-    field->setFocus();
-    TypeText(field, text);
-}
-
-void Press(Form1& window, const char* button) {
-    QTest::mouseClick(window.findChild<QPushButton*>(QString::fromUtf8(button)), Qt::LeftButton);
-}
-
 TEST(CaptionFit, EveryCaptionIsWholeAtTheWidestStretchThatFits) {
     int condensed = 0;
     for (const DesktopFont& desktop : kDesktopFonts) {
@@ -134,16 +124,12 @@ TEST(CaptionFit, EveryCaptionIsWholeAtTheWidestStretchThatFits) {
             condensed += ExpectWidestWholeStretch<QPushButton>(window, state);
         };
         check("after start");
-        Press(window, "Option1(0)");
-        Type(window, "txtDiamInert", QStringLiteral("50"));
-        Type(window, "txtThick", QStringLiteral("5"));
-        Type(window, "txtModYunga", QStringLiteral("2e5"));
-        Type(window, "txtLength", QStringLiteral("2000"));
-        Press(window, "Command1(0)");
-        ASSERT_FALSE(window.findChild<QLineEdit*>(QStringLiteral("txtResult"))->text().isEmpty());
+        EnterTube(window);
+        ClickControl(window, QStringLiteral("Command1(0)"));
+        ASSERT_FALSE(FindControl<QLineEdit>(window, QStringLiteral("txtResult"))->text().isEmpty());
         check("tube, force");
-        Press(window, "Option1(1)");
-        Press(window, "Command1(1)");
+        ClickControl(window, QStringLiteral("Option1(1)"));
+        ClickControl(window, QStringLiteral("Command1(1)"));
         check("arbitrary section, distributed load");
     }
     // A table whose fonts condensed nothing would prove nothing about condensing.

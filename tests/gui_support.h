@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Kravelon developers
 // SPDX-License-Identifier: MIT
 
-// Shared pieces of the window tests: the application, and catching the modal boxes
-// that a click opens without blocking the test.
+// Shared pieces of the window tests: finding a control by its object name, typing,
+// clicking, and catching the modal boxes that a click opens without blocking the test.
 #pragma once
 
+#include "core/buckling.h"
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +28,8 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // Lets the test framework print Qt texts in its failure messages.
@@ -113,6 +118,64 @@ inline std::vector<SeenBox> CatchBoxes(const std::function<void()>& action) {
     return seen;
 }
 
+// A control of the window looked up by its object name. One that is missing fails the
+// test with its name and ends it, rather than leaving a null pointer to be dereferenced.
+template <typename T = QWidget> T* FindControl(QWidget& window, const QString& name) {
+    auto* found = window.findChild<T*>(name);
+    if (found == nullptr) {
+        const std::string message =
+            "no control " + name.toStdString() + " of type " + T::staticMetaObject.className();
+        [&message] { FAIL() << message; }();
+        throw std::runtime_error(message); // the test framework ends the test on it
+    }
+    return found;
+}
+
+// Clicks a control of the window with the left button, at its centre.
+inline void ClickControl(QWidget& window, const QString& name) {
+    QTest::mouseClick(FindControl(window, name), Qt::LeftButton);
+}
+
+// Replaces a box's text the way a user does: select all, delete, type.
+inline void TypeInto(QWidget& window, const QString& name, const QString& text) {
+    auto* box = FindControl<QLineEdit>(window, name);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    TypeText(box, text);
+}
+
+// Enters a steel tube 50 x 5, 2 m long, with the modulus typed.
+inline void EnterTube(QWidget& window) {
+    ClickControl(window, QStringLiteral("Option1(0)"));
+    TypeInto(window, QStringLiteral("txtDiamInert"), QStringLiteral("50"));
+    TypeInto(window, QStringLiteral("txtThick"), QStringLiteral("5"));
+    TypeInto(window, QStringLiteral("txtModYunga"), QStringLiteral("2e5"));
+    TypeInto(window, QStringLiteral("txtLength"), QStringLiteral("2000"));
+}
+
+// Where the keys for a box go: the material box takes them for its edit field.
+inline QWidget* KeysTarget(QLineEdit* box) {
+    return box->focusProxy() != nullptr ? box->focusProxy() : box;
+}
+
+// The control that has the keyboard focus, named as the window names it: the material
+// box's edit field has no name and answers for the box.
+inline QString FocusedName() {
+    QWidget* focus = QApplication::focusWidget();
+    while (focus != nullptr && focus->objectName().isEmpty()) {
+        focus = focus->parentWidget();
+    }
+    return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
+}
+
+// The modulus text that a pick of material row `row` writes; none for a row that is no
+// material.
+inline QString ModulusOf(int row) {
+    const auto text = buckling::MaterialModulusText(row);
+    return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
+}
+
 // A shown, active Form1 and the few ways a user reaches its controls by name.
 class WindowTest : public testing::Test {
 protected:
@@ -124,19 +187,43 @@ protected:
     }
 
     template <typename T = QWidget> T* Find(const QString& name) {
-        auto* found = window.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << "no control " << name.toStdString();
-        return found;
+        return FindControl<T>(window, name);
     }
-    void Click(const QString& name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
-    // Replaces a box's text the way a user does: select all, delete, type.
-    void Type(const QString& name, const QString& text) {
-        auto* box = Find<QLineEdit>(name);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClick(box, Qt::Key_Delete);
-        TypeText(box, text);
+    void Click(const QString& name) { ClickControl(window, name); }
+    void Type(const QString& name, const QString& text) { TypeInto(window, name, text); }
+    void EnterTube() { ::EnterTube(window); }
+    // Presses a scheme button with the mouse; the message boxes it opened, if any.
+    std::vector<SeenBox> PressScheme(int scheme) {
+        return CatchBoxes([&] { Click(QStringLiteral("Command1(%1)").arg(scheme)); });
     }
+    // Presses a button with Space, as a keyboard user does; the message boxes it opened.
+    std::vector<SeenBox> PressWithSpace(const QString& name) {
+        QWidget* button = Find(name);
+        button->setFocus();
+        return CatchBoxes([&] { QTest::keyClick(button, Qt::Key_Space); });
+    }
+
+    // The text a control shows: a caption's, a box's, the material box's field's or a
+    // button's.
+    QString Text(const QString& name) {
+        QWidget* control = Find(name);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            return label->text();
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            return box->text();
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            return combo->currentText();
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            return button->text();
+        }
+        ADD_FAILURE() << name.toStdString() << " shows no text";
+        return {};
+    }
+    // Whether a control is on view in the shown window.
+    bool Shown(const QString& name) { return Find(name)->isVisibleTo(&window); }
 
     Form1 window;
 };

@@ -40,20 +40,7 @@ public: // the rows of the tables below act through these
     QLineEdit* Box(const QString& name) {
         return name == QStringLiteral("cmbMaterial") ? Combo()->lineEdit() : Find<QLineEdit>(name);
     }
-    QString Modulus() { return Find<QLineEdit>(QStringLiteral("txtModYunga"))->text(); }
-    static QString ModulusOf(int row) {
-        const auto text = buckling::MaterialModulusText(row);
-        return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()))
-                    : QString();
-    }
-    // The control that has the keyboard focus, named as the window names it.
-    QString Focused() {
-        QWidget* focus = QApplication::focusWidget();
-        while (focus != nullptr && focus->objectName().isEmpty()) {
-            focus = focus->parentWidget();
-        }
-        return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
-    }
+    QString Modulus() { return Text(QStringLiteral("txtModYunga")); }
 };
 
 // ---- The material field ------------------------------------------------------------
@@ -187,7 +174,7 @@ TEST_F(InputPathsTest, WheelOverAnUnfocusedControlChangesNothing) {
             }
             const auto boxes = CatchBoxes([&] { TurnWheel(over, notches); });
             EXPECT_TRUE(boxes.empty());
-            EXPECT_EQ(Focused(), QString::fromUtf8(row.focused));
+            EXPECT_EQ(FocusedName(), QString::fromUtf8(row.focused));
             EXPECT_EQ(Combo()->currentIndex(), -1);
             EXPECT_EQ(Combo()->currentText(), QStringLiteral("Материал"));
             EXPECT_EQ(Modulus(), QStringLiteral("7e4"));
@@ -200,13 +187,15 @@ TEST_F(InputPathsTest, WheelOverAnUnfocusedControlChangesNothing) {
 TEST_F(InputPathsTest, WheelOverTheFocusedMaterialBoxPicksLikeTheArrows) {
     Combo()->setFocus();
     for (const int notches : {-1, -1, -1, 1}) {
+        SCOPED_TRACE(testing::Message()
+                     << "wheel " << notches << " from row " << Combo()->currentIndex());
         Type(QStringLiteral("txtModYunga"), QStringLiteral("7e4"));
         Combo()->setFocus();
         const int before = Combo()->currentIndex();
         TurnWheel(Combo(), notches);
         EXPECT_EQ(Combo()->currentIndex(), before - notches);
         EXPECT_EQ(Modulus(), ModulusOf(Combo()->currentIndex()));
-        EXPECT_EQ(Focused(), QStringLiteral("cmbMaterial"));
+        EXPECT_EQ(FocusedName(), QStringLiteral("cmbMaterial"));
     }
 }
 
@@ -263,33 +252,27 @@ protected:
         FAIL() << "no path " << pathName;
     }
     void ExpectView(Kind kind) {
-        const auto text = [this](const char* name) {
-            return Find<QLabel>(QString::fromUtf8(name))->text();
-        };
-        const auto shown = [this](const char* name) {
-            return Find(QString::fromUtf8(name))->isVisibleTo(&window);
-        };
         EXPECT_EQ(Option(0)->isChecked(), kind == Kind::Tube);
         EXPECT_EQ(Option(1)->isChecked(), kind == Kind::Arbitrary);
-        EXPECT_EQ(shown("txtDiamInert"), kind != Kind::None);
-        EXPECT_EQ(shown("txtThick"), kind == Kind::Tube);
-        EXPECT_EQ(shown("Label6(1)"), kind != Kind::Arbitrary);
-        EXPECT_EQ(shown("Label3"), kind != Kind::Arbitrary);
+        EXPECT_EQ(Shown(QStringLiteral("txtDiamInert")), kind != Kind::None);
+        EXPECT_EQ(Shown(QStringLiteral("txtThick")), kind == Kind::Tube);
+        EXPECT_EQ(Shown(QStringLiteral("Label6(1)")), kind != Kind::Arbitrary);
+        EXPECT_EQ(Shown(QStringLiteral("Label3")), kind != Kind::Arbitrary);
         switch (kind) {
         case Kind::None:
-            EXPECT_EQ(text("Label1(0)"), QStringLiteral("Параметры сечения"));
-            EXPECT_EQ(text("Label6(0)"), QString());
+            EXPECT_EQ(Text(QStringLiteral("Label1(0)")), QStringLiteral("Параметры сечения"));
+            EXPECT_EQ(Text(QStringLiteral("Label6(0)")), QString());
             break;
         case Kind::Tube:
-            EXPECT_EQ(text("Label1(0)"), QStringLiteral("Размеры сечения трубы"));
-            EXPECT_EQ(text("Label6(0)"), QStringLiteral("D ="));
-            EXPECT_EQ(text("Label2"), QStringLiteral("мм"));
+            EXPECT_EQ(Text(QStringLiteral("Label1(0)")), QStringLiteral("Размеры сечения трубы"));
+            EXPECT_EQ(Text(QStringLiteral("Label6(0)")), QStringLiteral("D ="));
+            EXPECT_EQ(Text(QStringLiteral("Label2")), QStringLiteral("мм"));
             break;
         case Kind::Arbitrary:
-            EXPECT_EQ(text("Label1(0)"),
+            EXPECT_EQ(Text(QStringLiteral("Label1(0)")),
                       QStringLiteral("Минимальный главный момент инерции сечения"));
-            EXPECT_EQ(text("Label6(0)"), QStringLiteral("I ="));
-            EXPECT_EQ(text("Label2"), QStringLiteral("мм^4"));
+            EXPECT_EQ(Text(QStringLiteral("Label6(0)")), QStringLiteral("I ="));
+            EXPECT_EQ(Text(QStringLiteral("Label2")), QStringLiteral("мм^4"));
             break;
         }
     }
@@ -423,11 +406,6 @@ struct TextPath {
     // which replaces the history, and a value it sets is refused before that.
     bool refusedKeepsUndo = true;
 };
-
-QWidget* KeysTarget(QLineEdit* box) {
-    // The material box takes the keys for its edit field.
-    return box->focusProxy() != nullptr ? box->focusProxy() : box;
-}
 
 void PasteWithKeys(QLineEdit* box, const QString& text, Qt::Key key, Qt::KeyboardModifiers mods) {
     QApplication::clipboard()->setText(text);

@@ -29,21 +29,6 @@ QString WithSeparator(QString pointText) {
 
 class Form1Test : public WindowTest {
 protected:
-    QString Text(const QString& name) {
-        QWidget* control = Find(name);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            return label->text();
-        }
-        if (auto* box = qobject_cast<QLineEdit*>(control)) {
-            return box->text();
-        }
-        if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            return combo->currentText();
-        }
-        return qobject_cast<QAbstractButton*>(control)->text();
-    }
-    bool Shown(const QString& name) { return Find(name)->isVisibleTo(&window); }
-
     // Picks a row of the material list with the mouse, as a user does.
     void PickMaterial(int row) {
         auto* combo = Find<QComboBox>(QStringLiteral("cmbMaterial"));
@@ -54,10 +39,6 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
         // QTRY_VERIFY would only log to QtTest; the test framework must see a stuck list.
         ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
-    }
-    // Presses a scheme button; the warning boxes it opened, if any.
-    std::vector<SeenBox> PressScheme(int scheme) {
-        return CatchBoxes([&] { Click(QStringLiteral("Command1(%1)").arg(scheme)); });
     }
     void EnterTube(const QString& diameter, const QString& thickness, const QString& length) {
         Click(QStringLiteral("Option1(0)"));
@@ -187,12 +168,7 @@ TEST_F(Form1Test, TabOrderFollowsTheDesign) {
         Find(QStringLiteral("Option1(0)"))->setFocus();
         QStringList seen;
         for (qsizetype i = 0; i < steps; ++i) {
-            QWidget* focus = QApplication::focusWidget();
-            // The combo box's edit field takes the keys for the combo box.
-            while (focus && focus->objectName().isEmpty()) {
-                focus = focus->parentWidget();
-            }
-            seen << (focus ? focus->objectName() : QStringLiteral("(none)"));
+            seen << FocusedName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         return seen;
@@ -231,6 +207,7 @@ TEST_F(Form1Test, StartsWithNoSectionKindAndEmptyResult) {
         EXPECT_EQ(Text(QString::fromUtf8(name)), QString()) << name;
     }
     for (int scheme : {0, 5, 9}) {
+        SCOPED_TRACE(testing::Message() << "Command1(" << scheme << ")");
         const auto boxes = PressScheme(scheme);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, QStringLiteral("Забыли о параметрах сечения?"));
@@ -254,8 +231,10 @@ TEST_F(Form1Test, SectionKindShowsItsInputsAndKeepsTheTexts) {
     Click(QStringLiteral("Option1(0)"));
     Type(QStringLiteral("txtDiamInert"), QStringLiteral("50"));
     Type(QStringLiteral("txtThick"), QStringLiteral("5"));
-    for (const auto& view : views) {
-        SCOPED_TRACE(view.button);
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const SectionView& view = views[i];
+        SCOPED_TRACE(testing::Message() << "step " << i << ": " << view.button << ", expected "
+                                        << view.heading.toStdString());
         Click(QString::fromUtf8(view.button));
         const bool tube = view.thicknessShown;
         EXPECT_TRUE(Find<QPushButton>(QStringLiteral("Option1(0)"))->isChecked() == tube);
@@ -384,7 +363,11 @@ TEST_F(Form1Test, EachWarningBoxHasItsTitleIconButtonAndText) {
     };
     Click(QStringLiteral("Option1(0)"));
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.warning.toStdString());
+        SCOPED_TRACE(testing::Message() << "D " << testing::PrintToString(row.diameter) << ", s "
+                                        << testing::PrintToString(row.thickness) << ", E "
+                                        << testing::PrintToString(row.modulus) << ", L "
+                                        << testing::PrintToString(row.length) << ": expected "
+                                        << row.warning.toStdString());
         Type(QStringLiteral("txtDiamInert"), row.diameter);
         Type(QStringLiteral("txtThick"), row.thickness);
         Type(QStringLiteral("txtModYunga"), row.modulus);

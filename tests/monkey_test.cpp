@@ -204,26 +204,22 @@ protected:
     }
 
     Snapshot Capture() {
-        const auto text = [this](const char* name) { return Find<QLabel>(name)->text(); };
-        const auto shown = [this](const char* name) {
-            return Find<QWidget>(name)->isVisibleTo(&window);
-        };
         Snapshot s;
         s.tubeDown = sectionButtons[0]->isChecked();
         s.arbitraryDown = sectionButtons[1]->isChecked();
-        s.diamShown = shown("txtDiamInert");
-        s.thickShown = shown("txtThick");
-        s.thickCaptionShown = shown("Label6(1)") && shown("Label3");
-        s.heading = text("Label1(0)");
-        s.diamSymbol = text("Label6(0)");
-        s.diamUnit = text("Label2");
+        s.diamShown = Shown(QStringLiteral("txtDiamInert"));
+        s.thickShown = Shown(QStringLiteral("txtThick"));
+        s.thickCaptionShown = Shown(QStringLiteral("Label6(1)")) && Shown(QStringLiteral("Label3"));
+        s.heading = Text(QStringLiteral("Label1(0)"));
+        s.diamSymbol = Text(QStringLiteral("Label6(0)"));
+        s.diamUnit = Text(QStringLiteral("Label2"));
         s.diam = inputs[0]->text();
         s.thick = inputs[1]->text();
         s.modulus = inputs[2]->text();
         s.length = inputs[3]->text();
         s.result = resultBox->text();
-        s.symbol = text("Label7");
-        s.unit = text("Label8");
+        s.symbol = Text(QStringLiteral("Label7"));
+        s.unit = Text(QStringLiteral("Label8"));
         s.material = combo->currentIndex();
         s.materialText = combo->currentText();
         return s;
@@ -311,11 +307,6 @@ protected:
     QPoint SomewhereIn(QWidget* control) {
         return {1 + dice.Below(std::max(1, control->width() - 2)),
                 1 + dice.Below(std::max(1, control->height() - 2))};
-    }
-
-    // Where the keys for a box go: the material box takes them for its edit field.
-    static QWidget* KeysFor(QLineEdit* box) {
-        return box->focusProxy() != nullptr ? box->focusProxy() : box;
     }
 
     bool OnMaterialList(QWidget* control) {
@@ -553,21 +544,21 @@ protected:
               (empty ? " into emptied " : " at the end of ") + name.toStdString();
         QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
         if (empty) {
-            QTest::keyClick(KeysFor(box), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(KeysFor(box), dice.Chance(50) ? Qt::Key_Delete : Qt::Key_Backspace);
+            QTest::keyClick(KeysTarget(box), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(KeysTarget(box), dice.Chance(50) ? Qt::Key_Delete : Qt::Key_Backspace);
         } else {
-            QTest::keyClick(KeysFor(box), Qt::Key_End);
+            QTest::keyClick(KeysTarget(box), Qt::Key_End);
         }
         const QString before = box->text();
         if (paste) {
             QApplication::clipboard()->setText(text);
-            QTest::keyClick(KeysFor(box), Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(KeysTarget(box), Qt::Key_V, Qt::ControlModifier);
             // A paste keeps every character, control characters included.
             EXPECT_TRUE(box->text() == before + text)
                 << "pasting into " << name.toStdString() << " gave "
                 << Shorten(box->text()).toStdString();
         } else {
-            TypeCharacters(KeysFor(box), text);
+            TypeCharacters(KeysTarget(box), text);
             // The material field keeps what is typed letter for letter: nothing completes it.
             const bool printable =
                 std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
@@ -709,8 +700,8 @@ protected:
                 << "the field does not show the row picked";
             // The last pick wins; a row that is no material leaves the modulus alone.
             for (const int row : picked) {
-                if (const auto text = buckling::MaterialModulusText(row)) {
-                    expected.modulus = QString::fromUtf8(text->data(), text->size());
+                if (buckling::MaterialModulusText(row).has_value()) {
+                    expected.modulus = ModulusOf(row);
                 }
             }
         }
@@ -759,10 +750,10 @@ protected:
         Snapshot before = Capture();
         picks.clear();
         QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
-        QTest::keyClick(KeysFor(box), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(KeysFor(box), Qt::Key_Delete);
+        QTest::keyClick(KeysTarget(box), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(KeysTarget(box), Qt::Key_Delete);
         QApplication::clipboard()->setText(text);
-        QTest::keyClick(KeysFor(box), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(KeysTarget(box), Qt::Key_V, Qt::ControlModifier);
         // Taken whole, or refused whole when longer than a box takes.
         const qsizetype kept = text.size() <= kMaxTextLength ? text.size() : 0;
         EXPECT_TRUE(box->text() == text.left(kept))
@@ -787,8 +778,8 @@ protected:
         before = Capture();
         picks.clear();
         QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
-        QTest::keyClick(KeysFor(box), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(KeysFor(box), Qt::Key_Backspace);
+        QTest::keyClick(KeysTarget(box), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(KeysTarget(box), Qt::Key_Backspace);
         EXPECT_EQ(box->text(), QString());
         QApplication::clipboard()->setText(QStringLiteral("50"));
         return Check(before, pasted, {}, picks);
@@ -804,8 +795,8 @@ protected:
                                            : box->objectName().toStdString()) +
                       " of its " + std::to_string(box->text().size()) + " characters";
                 QTest::mouseClick(box, Qt::LeftButton, {}, SomewhereIn(box));
-                QTest::keyClick(KeysFor(box), Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClick(KeysFor(box), Qt::Key_Delete);
+                QTest::keyClick(KeysTarget(box), Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(KeysTarget(box), Qt::Key_Delete);
                 effect.edited = box;
                 return true;
             }

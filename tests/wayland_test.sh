@@ -86,7 +86,9 @@ read -r width height <<<"${geometry:-0 0}"
 run bare QT_WAYLAND_DISABLE_WINDOWDECORATION=1
 sent bare "xdg_surface@.set_window_geometry(0, 0, 719, 471)" ||
     fail "the undecorated window's geometry is not 719 x 471"
-requests bare | grep -qE -- '-> wl_shm_pool@[0-9]+\.create_buffer\(new id wl_buffer@[0-9]+, 0, 719, 471,' ||
+# Without -q, grep reads the log to its end: stopping early would fail the pipe.
+buffer='-> wl_shm_pool@[0-9]+\.create_buffer\(new id wl_buffer@[0-9]+, 0, 719, 471,'
+requests bare | grep -E -- "$buffer" >/dev/null ||
     fail "the undecorated window is not drawn 719 x 471"
 
 if [ $failures -ne 0 ]; then

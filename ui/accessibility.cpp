@@ -3,6 +3,8 @@
 
 #include "ui/accessibility.h"
 
+#include "ui/reader_interfaces.h"
+
 #include "core/buckling.h"
 #include "ui/picture_drawing.h"
 
@@ -335,6 +337,7 @@ void Name(QWidget* control, QStringView name) {
 
 void InstallInterfaces() {
     QAccessible::installFactory(&Interface); // a second install of the same is ignored
+    InstallReaderInterfaces();
 }
 
 void ShowAsPanel(QWidget* box) {
@@ -371,17 +374,6 @@ void NameSectionInputs(QLineEdit* diamInert, QWidget* sectionBox, bool tube,
 
 void NameResult(QLineEdit* result, const QString& unit) {
     result->setAccessibleName(kResultName.toString() + QStringLiteral(", ") + unit);
-}
-
-void AnnounceOutcome(std::span<QPushButton* const> schemeButtons, int pressed,
-                     const QString& outcome) {
-    for (int i = 0; i < static_cast<int>(schemeButtons.size()); ++i) {
-        if (i != pressed && schemeButtons[i]->accessibleDescription() != SchemeDescription(i)) {
-            schemeButtons[i]->setAccessibleDescription(SchemeDescription(i));
-        }
-    }
-    // Sent even when the text is unchanged: a second press is told again.
-    schemeButtons[pressed]->setAccessibleDescription(outcome);
 }
 
 } // namespace accessibility

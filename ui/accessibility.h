@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kravelon developers
 // SPDX-License-Identifier: MIT
 
-// What a screen reader and voice control get of the window: names, roles, the texts
-// of captions, and the outcome of a scheme press.
+// What a screen reader and voice control get of the window: names, roles and the texts
+// of captions.
 #pragma once
 
 #include "core/buckling.h"
@@ -55,13 +55,5 @@ void NameSectionInputs(QLineEdit* diamInert, QWidget* sectionBox, bool tube,
 
 // The result box's name carries the unit of the result it shows.
 void NameResult(QLineEdit* result, const QString& unit);
-
-// Tells a screen reader the outcome of a press on scheme button `pressed` without
-// moving the focus from it: the button's description becomes `outcome` (the result
-// with its symbol and unit, or the warning), and readers speak a change of the focused
-// control's description, the same text twice included. The other scheme buttons get
-// their own descriptions back.
-void AnnounceOutcome(std::span<QPushButton* const> schemeButtons, int pressed,
-                     const QString& outcome);
 
 } // namespace accessibility

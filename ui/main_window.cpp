@@ -4,9 +4,11 @@
 #include "ui/main_window.h"
 
 #include "ui/accessibility.h"
+#include "ui/announcement.h"
 #include "ui/caption_fit.h"
 #include "ui/material_box.h"
 #include "ui/option_buttons.h"
+#include "ui/reader_interfaces.h"
 #include "ui/scheme_pictures.h"
 #include "ui/text_limit.h"
 #include "ui/window_font.h"
@@ -148,6 +150,7 @@ void Form1::CreateControls() {
     for (int i = 0; i < 2; ++i) {
         auto* button =
             MakeButton(picture1_, Indexed("Option1", i), {120, 360 + 600 * i, 2175, 375});
+        ShowAsRadioButton(button); // one of two, of which one stays chosen
         button->setText(sectionTexts[i]);
         button->setCheckable(true);
         FitButtonCaption(button);
@@ -207,6 +210,8 @@ void Form1::CreateControls() {
     helpButton_->setText(QStringLiteral("HELP"));
     FitButtonCaption(helpButton_);
 
+    announcer_ = new Announcer(this);
+
     auto* sectionKinds = new OptionButtons({sectionButtons_.begin(), sectionButtons_.end()}, this);
     connect(sectionKinds, &OptionButtons::chosen, this, &Form1::ShowSectionInputs);
     connect(cmbMaterial_, &QComboBox::activated, this, &Form1::FillModulusFromMaterial);
@@ -250,12 +255,19 @@ void Form1::ShowSectionInputs(int kind) {
     diamUnit_->show();
     SetCaption(thickUnit_, QStringLiteral("мм"));
     thickUnit_->setVisible(tube);
+    QStringList boxes{txtDiamInert_->accessibleName()};
+    if (tube) {
+        boxes.append(txtThick_->accessibleName());
+    }
+    announcer_->Say(SpokenSection(heading, boxes));
 }
 
 void Form1::FillModulusFromMaterial() {
-    if (const auto text = buckling::MaterialModulusText(cmbMaterial_->currentIndex())) {
+    const int material = cmbMaterial_->currentIndex();
+    if (const auto text = buckling::MaterialModulusText(material)) {
         txtModYunga_->setText(
             QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
+        announcer_->Say(SpokenModulus(cmbMaterial_->itemText(material), txtModYunga_->text()));
     }
 }
 
@@ -280,9 +292,8 @@ void Form1::CalculateScheme(int scheme) {
     };
     const auto outcome = buckling::CalcCriticalLoad(input, decimalSeparator_);
     if (const auto* warning = std::get_if<buckling::CalcWarning>(&outcome)) {
-        const QString text = FromUtf8(warning->text);
-        accessibility::AnnounceOutcome(schemeButtons_, scheme, text);
-        ShowMessage(this, QMessageBox::Warning, kWarningTitle, text);
+        // The box is read out as it opens, and the focus comes back to the button.
+        ShowMessage(this, QMessageBox::Warning, kWarningTitle, FromUtf8(warning->text));
         return;
     }
     const auto& result = std::get<buckling::CalcResult>(outcome);
@@ -291,10 +302,7 @@ void Form1::CalculateScheme(int scheme) {
     SetCaption(resultSymbol_, FromUtf8(result.symbol));
     SetCaption(resultUnit_, FromUtf8(result.unit));
     accessibility::NameResult(txtResult_, resultUnit_->text());
-    accessibility::AnnounceOutcome(
-        schemeButtons_, scheme,
-        QStringLiteral("%1 %2 %3")
-            .arg(resultSymbol_->text(), txtResult_->text(), resultUnit_->text()));
+    announcer_->Say(SpokenResult(resultSymbol_->text(), txtResult_->text(), resultUnit_->text()));
 }
 
 void Form1::ShowHelp() {

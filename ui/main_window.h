@@ -16,6 +16,7 @@
 #include <array>
 #include <string>
 
+class Announcer;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -61,4 +62,5 @@ private:
     QLabel* resultUnit_ = nullptr;       // Label8
     QPushButton* aboutButton_ = nullptr; // Command2
     QPushButton* helpButton_ = nullptr;  // Command3
+    Announcer* announcer_ = nullptr;     // speaks what happens away from the focus
 };

@@ -6,8 +6,9 @@
 It does a whole tube calculation by accessibility alone: Toggle on "Труба", the four
 boxes filled through EditableText, Press on a scheme button, and the result, its symbol
 and its unit read back through Text. On the way it checks what a reader is given: each
-control's name and role, the alert a missing input brings, and the outcome of a press
-told as a change of the focused button's description.
+control's name and role, the alert a missing input brings, and the result of a press
+told while the focus stays on the button: as an announcement, or as a notification that
+shows with the result as its name where Qt has no announcements.
 
 Run by run_session.sh, which starts the bus, the X server and the program.
 Usage: screen_reader_session.py PROGRAM_PID
@@ -106,19 +107,22 @@ def application():
 
 
 class Listener:
-    """The events of the kinds given, as a reader receives them."""
+    """The texts the program gives a reader to speak of its own accord, as it receives them."""
 
-    def __init__(self, *kinds):
-        self.events = []
+    def __init__(self):
+        self.told = []
         self._listener = Atspi.EventListener.new(self._heard)
-        for kind in kinds:
-            self._listener.register(kind)
+        self._listener.register("object:announcement")
+        self._listener.register("object:state-changed:showing")
 
     def _heard(self, event):
-        self.events.append((event.type, event.source))
+        if event.type == "object:announcement":
+            self.told.append(str(event.any_data))
+        elif event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.told.append(event.source.name)
 
     def take(self):
-        taken, self.events = self.events, []
+        taken, self.told = self.told, []
         return taken
 
 
@@ -173,7 +177,7 @@ def main():
     find(frame, role=BUTTON, name="О программе")
     schemes = [find(frame, role=BUTTON, starts=f"Схема {i + 1}:") for i in range(10)]
 
-    announcements = Listener("object:property-change:accessible-description")
+    announcements = Listener()
 
     # Nothing chosen yet: the first warning.
     press_expecting_alert(app, pid, schemes[0], "Забыли о параметрах сечения?")
@@ -189,7 +193,7 @@ def main():
     heard.append(f"pick: {material.name!r}, combo box, {text_of(find(material, role=TEXT))!r}")
 
     # The tube, chosen by Toggle.
-    tube = find(frame, role=pyatspi.ROLE_CHECK_BOX, name="Труба")
+    tube = find(frame, role=pyatspi.ROLE_RADIO_BUTTON, name="Труба")
     act(tube, "Toggle")
     check(pump(lambda: fresh(panel).name == "Размеры сечения трубы"), f"the panel after Toggle: {panel.name!r}")
     check(fresh(tube).getState().contains(pyatspi.STATE_CHECKED), "Труба checked")
@@ -216,15 +220,15 @@ def main():
     scheme = schemes[0]
     scheme.queryComponent().grabFocus()
     check(pump(lambda: focused(scheme)), "the scheme button takes the focus")
+    told = "Критическая нагрузка Fkr равно 89385,3 Н"
     for press in range(2):  # a second press with the same result is told again
         announcements.take()
         act(scheme, "Press")
-        told = lambda: [s for t, s in announcements.events if s == scheme]
-        check(pump(lambda: told()), f"press {press + 1}: a description change on the button")
+        check(pump(lambda: announcements.told), f"press {press + 1}: the result told")
+        pump(lambda: False, timeout=0.2)  # and nothing more
+        check(announcements.told == [told], f"press {press + 1}: told {announcements.told}")
         check(focused(scheme), f"press {press + 1}: the focus stays on the button")
-        description = fresh(scheme).description
-        check(description == "Fkr = 89385,3 Н", f"press {press + 1}: told {description!r}")
-        heard.append(f"press {press + 1} on {scheme.name[:8]!r}: description {description!r}")
+        heard.append(f"press {press + 1} on {scheme.name[:8]!r}: told {announcements.told}")
     check(text_of(result) == "89385,3", f"the result box: {text_of(result)!r}")
     check(text_of(symbol) == "Fkr =", f"the symbol: {text_of(symbol)!r}")
     check(text_of(unit) == "Н", f"the unit: {text_of(unit)!r}")
@@ -235,9 +239,10 @@ def main():
     check(pump(lambda: focused(schemes[1])), "the second scheme button takes the focus")
     announcements.take()
     act(schemes[1], "Press")
-    check(pump(lambda: fresh(schemes[1]).description == "q = 85027,6 Н/м"), "q told")
+    told = "Критическая нагрузка q равно 85027,6 Н/м"
+    check(pump(lambda: announcements.told == [told]), f"q told: {announcements.told}")
     check(text_of(symbol) == "q =" and text_of(unit) == "Н/м", "symbol and unit of q")
-    heard.append(f"press on {schemes[1].name[:8]!r}: description {fresh(schemes[1]).description!r}")
+    heard.append(f"press on {schemes[1].name[:8]!r}: told {announcements.told}")
 
     # An emptied box: the alert with its warning, and the result left as it was.
     find(frame, role=TEXT, name="Длина стержня, мм").queryEditableText().setTextContents("")

@@ -22,8 +22,9 @@
 #   a check of the sources that the Linux lanes make; the Windows Qt has no Qt Svg.
 # - screen_reader: an AT-SPI session, Linux's accessibility bus. Windows screen readers
 #   use UI Automation, and no Windows screen reader runs under wine to hear the program
-#   through it; accessibility_tests check what Qt hands either bridge (names, roles,
-#   values, announcements) in the program itself.
+#   through it; accessibility_tests and announcement_tests check what Qt hands either
+#   bridge (names, roles, values, announcements) in the program itself.
+# - orca: Linux's screen reader.
 # - install.installed, install.deb: the Linux install tree and the .deb; the installer
 #   test below is their Windows counterpart.
 # Kept, with a part that Windows cannot show: the long-text tests count no beeps
@@ -55,8 +56,10 @@ add_wine_window_tests(input_paths_tests input_paths_test.cpp)
 target_sources(input_paths_tests PRIVATE x11_bells.h windows/no_bells.cpp)
 discover_under_wine(input_paths_tests ru_RU.UTF-8 ,)
 
-add_wine_window_tests(accessibility_tests accessibility_test.cpp)
+add_wine_window_tests(accessibility_tests accessibility_test.cpp picture_drawing)
 discover_under_wine(accessibility_tests ru_RU.UTF-8 ,)
+add_wine_window_tests(announcement_tests announcement_test.cpp)
+discover_under_wine(announcement_tests ru_RU.UTF-8 ,)
 
 add_wine_window_tests(caption_fit_tests caption_fit_test.cpp)
 gtest_discover_tests(caption_fit_tests

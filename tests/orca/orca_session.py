@@ -1,0 +1,244 @@
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
+"""A tube calculation by ear: the real Orca screen reader, driven with real keys.
+
+Orca's debug log names each utterance ("SPEECH OUTPUT:"); every step below presses keys and
+waits until Orca has said what that step must bring, then checks it. Orca writes its log
+through a terminal, which it flushes line by line, so that each utterance is there as soon
+as it is spoken.
+
+Run by run_orca.sh, which makes the desktop. Usage: orca_session.py PROGRAM OUT_DIR
+"""
+
+import os
+import re
+import subprocess
+import sys
+import threading
+import time
+import tty
+
+WAIT = 20.0  # seconds for Orca to say what a step brings
+RESULT = "89385,3"
+PRESS_RESULT = r"пробел \|.*" + RESULT
+WARNING_TITLE = "Внимание!!!"
+NO_SECTION = "Забыли о параметрах сечения?"
+# The material box on focus: its name, its role (worded by each Orca its own way), its text.
+MATERIAL_BOX = r"Материал[^|]*спис"
+
+
+class Once:
+    """A check that Orca said `pattern` once in a step, not twice."""
+
+    def __init__(self, pattern):
+        self.pattern = pattern
+
+    def __call__(self, text):
+        return len(re.findall(self.pattern, text)) == 1
+
+    def __str__(self):
+        return f"{self.pattern} once"
+
+
+ONCE = Once(RESULT)
+
+failures = []
+transcript = []  # (step, utterances), for the log
+
+
+class OrcaLog:
+    """Orca's debug log as it is written: its utterances in order, and the whole log kept."""
+
+    UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:[\[{]|$)")
+
+    def __init__(self, path):
+        self.master, slave = os.openpty()
+        tty.setraw(slave)  # lines as Orca writes them, without a terminal's translation
+        self.slave_name = os.ttyname(slave)
+        self._slave = slave
+        self._file = open(path, "wb")
+        self._lock = threading.Lock()
+        self.utterances = []
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            self._file.write(chunk)
+            self._file.flush()
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            for line in lines:
+                found = self.UTTERANCE.search(line.decode("utf-8", "replace"))
+                if found:
+                    with self._lock:
+                        self.utterances.append(found.group(1).strip())
+
+    def count(self):
+        with self._lock:
+            return len(self.utterances)
+
+    def since(self, start):
+        with self._lock:
+            return self.utterances[start:]
+
+
+def spoken(utterances):
+    return " | ".join(utterances)
+
+
+def wait_for(log, start, pattern, timeout=WAIT):
+    """Waits until what Orca said from utterance `start` on matches `pattern`."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if re.search(pattern, spoken(log.since(start))):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", *names], check=True, timeout=WAIT)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", text], check=True, timeout=WAIT)
+
+
+class Program:
+    def __init__(self, path, out):
+        self.path, self.out, self.process = path, out, None
+
+    def start(self):
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", LC_ALL="ru_RU.UTF-8")
+        with open(os.path.join(self.out, "program.log"), "ab") as log:
+            self.process = subprocess.Popen([self.path], env=env, stderr=log)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=WAIT)
+
+
+# The steps of a session: what the user does, what Orca must have said once the step is
+# over, and what it must have said within it (a pattern, or a check). Patterns run over the
+# step's utterances joined by " | ", from the first the step brought.
+def tube_calculation(program):
+    return [
+        ("start the program", program.start, "Труба", []),
+        # The pick names the new heading and the boxes that came with it.
+        ("Space on Труба", lambda: keys("space"), "Размеры сечения трубы",
+         ["Наружный диаметр D", "Толщина стенки s"]),
+        ("Tab", lambda: keys("Tab"), "Произвольное сечение", []),
+        ("Tab", lambda: keys("Tab"), "Наружный диаметр D, мм", []),
+        ("type 50", lambda: typed("50"), r"5 \| 0", []),
+        ("Tab", lambda: keys("Tab"), "Толщина стенки s, мм", []),
+        ("type 5", lambda: typed("5"), r"(^|\| )5", []),
+        ("Tab", lambda: keys("Tab"), MATERIAL_BOX, []),
+        # The pick is followed by the modulus it wrote.
+        ("Down: Сталь", lambda: keys("Down"), r"Сталь.*2e\+5", []),
+        # The box filled by the pick, read as it takes the focus: its name, then its text.
+        ("Tab", lambda: keys("Tab"), r"Модуль Юнга, МПа[^|]*\|[^|]*2e",
+         [r"Модуль Юнга, МПа[^|]*\|[^|]*2e\+5"]),
+        ("Tab", lambda: keys("Tab"), "Длина стержня, мм", []),
+        ("type 2000", lambda: typed("2000"), r"2 \| 0 \| 0 \| 0", []),
+        ("Tab", lambda: keys("Tab"), "Схема 1:", []),
+        # Each press is followed by its result, once, after Orca's echo of the key.
+        ("Space on Схема 1", lambda: keys("space"), PRESS_RESULT, [ONCE]),
+        ("Space on Схема 1 again", lambda: keys("space"), PRESS_RESULT, [ONCE]),
+        ("close the window", program.stop, "", []),
+    ]
+
+
+def no_section(program):
+    return [
+        ("start the program again", program.start, "Труба", []),
+        ("Tab", lambda: keys("Tab"), "Произвольное сечение", []),
+        ("Tab", lambda: keys("Tab"), MATERIAL_BOX, []),
+        ("Tab", lambda: keys("Tab"), "Модуль Юнга, МПа", []),
+        ("Tab", lambda: keys("Tab"), "Длина стержня, мм", []),
+        ("Tab", lambda: keys("Tab"), "Схема 1:", []),
+        ("Space on Схема 1", lambda: keys("space"),
+         re.escape(WARNING_TITLE) + r" \| " + re.escape(NO_SECTION), []),
+        # OK closes the box; the focus is back on the pressed button.
+        ("Space on OK", lambda: keys("space"), "Схема 1:", []),
+        ("close the window", program.stop, "", []),
+    ]
+
+
+def run(log, steps):
+    for what, action, until, musts in steps:
+        start = log.count()
+        action()
+        done = wait_for(log, start, until)
+        heard = log.since(start)
+        transcript.append((what, heard))
+        if not done:
+            failures.append(f"{what}: Orca did not say /{until}/; it said {spoken(heard)!r}")
+            continue
+        for must in musts:
+            ok = must(spoken(heard)) if callable(must) else re.search(must, spoken(heard))
+            if not ok:
+                failures.append(f"{what}: /{must}/ not heard in {spoken(heard)!r}")
+
+
+def reached_the_voice(out):
+    """Checks that what Orca said reached the speech server's voice, which writes it down
+    (with punctuation spoken as words, as a synthesizer would be given it)."""
+    path = os.path.join(out, "spoken.txt")
+    deadline = time.monotonic() + WAIT
+    while time.monotonic() < deadline:
+        if os.path.exists(path):
+            with open(path, encoding="utf-8", errors="replace") as voice:
+                if RESULT.split(",")[0] in voice.read():
+                    return
+        time.sleep(0.05)
+    failures.append(f"the result did not reach the speech server's voice ({path})")
+
+
+def start_orca(log, out):
+    orca = subprocess.Popen(
+        ["orca", "--debug", f"--debug-file={log.slave_name}"],
+        stdout=open(os.path.join(out, "orca.out"), "wb"),
+        stderr=subprocess.STDOUT,
+    )
+    # Orca's first words say that it is listening.
+    if not wait_for(log, 0, ".", timeout=60):
+        failures.append("Orca did not start")
+    return orca
+
+
+def main():
+    program_path, out = sys.argv[1], sys.argv[2]
+    log = OrcaLog(os.path.join(out, "orca.log"))
+    orca = start_orca(log, out)
+    started = time.monotonic()
+    if not failures:
+        program = Program(program_path, out)
+        run(log, tube_calculation(program))
+        run(log, no_section(program))
+        reached_the_voice(out)
+    orca.terminate()
+    try:
+        orca.wait(timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        orca.kill()
+    for what, heard in transcript:
+        print(f"{what}: {spoken(heard)}")
+    print(f"session: {time.monotonic() - started:.1f} s")
+    for failure in failures:
+        print("FAIL: " + failure)
+    if failures:
+        print(f"{len(failures)} failure(s)")
+        sys.exit(1)
+    print("Orca session: every check passed")
+
+
+if __name__ == "__main__":
+    main()

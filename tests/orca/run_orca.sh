@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
+# Runs orca_session.py: the program heard through the real Orca screen reader, on a desktop
+# made for it alone. A virtual X server with a window manager, a session bus of its own with
+# the accessibility bus, and a speech server whose one voice writes each utterance to a
+# file. Everything runs in a process namespace of its own: Orca will not start while it
+# sees another Orca of the same user, and others may run one on this machine.
+#
+#   run_orca.sh PROGRAM [OUT_DIR]
+#     OUT_DIR  where Orca's log and the speech server's utterances are kept (default: a
+#              temporary folder, removed at the end)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "${1:-}" != --inside ]; then
+    # The root's propagation is left alone (in a chroot it is no mount point); only the
+    # new /proc is kept from the rest of the machine.
+    namespace=(unshare --pid --fork --mount --propagation unchanged)
+    [ "$(id -u)" -ne 0 ] && namespace+=(--user --map-root-user)
+    exec "${namespace[@]}" bash "$0" --inside "$@"
+fi
+mount --make-private /proc
+mount -t proc proc /proc
+program=$2
+out=${3:-}
+
+work=$(mktemp -d)
+if [ -z "$out" ]; then
+    out=$work/out
+fi
+mkdir -p "$out"
+# Nothing of a user's own: no settings, caches or runtime files shared with another run.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+    XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" \
+    "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# The process namespace ends with this script: every process started here goes with it.
+trap 'rm -rf "$work"' EXIT
+
+# Orca speaks Russian only under a Russian C locale; it is made here where the system has
+# none generated.
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+    mkdir -p "$work/locale"
+    localedef -i ru_RU -f UTF-8 "$work/locale/ru_RU.UTF-8"
+    export LOCPATH=$work/locale
+fi
+
+# The speech server: its voice is a command that appends what it is given to a file, so
+# that no synthesizer and no sound card are needed; the sound goes to ALSA's null device.
+# The server is started by Orca's first connection, as on a desktop.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$out"
+SymbolsPreproc "char"
+SymbolsPreprocFile "gender-neutral.dic"
+SymbolsPreprocFile "font-variants.dic"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "emojis.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+AddModule "written" "sd_generic" "written.conf"
+DefaultModule written
+DefaultLanguage "ru"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/written.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \'\$DATA\' >>$out/spoken.txt"
+AddVoice "ru" "MALE1" "ru"
+GenericLanguage "ru" "ru" "utf-8"
+CONF
+
+# The X server picks a free display itself and says which.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+exec 3>&-
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+export DISPLAY=:$(cat "$work/display")
+export LANG=ru_RU.UTF-8 LANGUAGE=ru
+
+status=0
+dbus-run-session -- bash -c '
+    set -e
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    for _ in $(seq 200); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    openbox --sm-disable >"$3/openbox.log" 2>&1 &
+    PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$1" "$2" "$3"
+' bash "$here/orca_session.py" "$program" "$out" 2>"$out/session.log" || status=$?
+if [ "$status" -ne 0 ] && [ -z "${3:-}" ]; then
+    echo "--- the session's standard error:"
+    tail -n 40 "$out/session.log"
+    [ -f "$out/program.log" ] && { echo "--- the program's:"; tail -n 20 "$out/program.log"; }
+    echo "(run_orca.sh PROGRAM DIR keeps Orca's whole log and the voice's utterances in DIR)"
+fi
+exit "$status"
