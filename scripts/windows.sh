@@ -102,7 +102,7 @@ fetch_qt_source() {
     write_source_list >"$apt_dir/sources.list"
     local apt=(apt-get -q -o Dir::Etc::SourceList="$apt_dir/sources.list"
         -o Dir::Etc::SourceParts=/dev/null -o Dir::State::Lists="$apt_dir/lists"
-        -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+        -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= -o APT::Sandbox::User=root)
     "${apt[@]}" update >/dev/null
     (cd "$qt_source_dir" && "${apt[@]}" source --download-only "qt6-base=$qt_package_version")
     rm -rf "$apt_dir"
