@@ -34,7 +34,7 @@ packages=(
     g++-mingw-w64-x86-64-posix            # Qt 6 needs the posix thread model
     qt6-base-dev-tools                    # moc, rcc, uic: the host tools of the same Qt
     googletest                            # GoogleTest's source, built for Windows
-    wine wine64 xvfb xauth xdotool        # the tests and the installer, on a virtual X server
+    wine wine64 xvfb xdotool              # the tests and the installer, on a virtual X server
     nsis zip icoutils                     # the installer, the zip, the .exe's icon
     fonts-dejavu-core fonts-dejavu-extra  # shipped: the scheme pictures are drawn in them
     qt6-translations-l10n                 # shipped: Qt's own texts in Russian
@@ -245,14 +245,25 @@ ls -l "$build"/kravelon-*-win64.exe "$build"/kravelon-*-win64.zip
 
 # ---- Tests under wine, on a virtual X server --------------------------------------------
 say "testing under wine"
+# The X server picks a free display itself and tells which: xvfb-run -a guesses one, and two
+# guesses at once on a shared machine can meet.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$display_file"' EXIT
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+[ -s "$display_file" ] || { say "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(cat "$display_file")
 # The wine prefix of each locale made now, untimed: under a loaded machine that can take a
 # minute, which the tests' discovery would count against its limit.
 for locale in ru_RU.UTF-8 en_US.UTF-8 "${LC_ALL:-${LANG:-C}}"; do
     LOCPATH=$locales LC_ALL=$locale tests/windows/wine.sh "$build/wine" "$locales" wineboot
 done
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?
 if [ "$status" -ne 0 ]; then
     failed="$build/Testing/Temporary/LastTestsFailed.log"
     [ -f "$failed" ] && say "FAILED tests:" && sed 's/^[0-9]*:/[windows]   /' "$failed"
