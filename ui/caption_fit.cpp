@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -63,18 +65,62 @@ const std::vector<int>& FaceRuns(const QFont& font) {
     return narrowest;
 }
 
+double Width(const QFont& font, const QString& text) {
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
 bool Fits(const QFont& font, int stretch, const QString& text, double room) {
-    return QFontMetricsF(AtStretch(font, stretch)).horizontalAdvance(text) <= room;
+    return Width(AtStretch(font, stretch), text) <= room;
+}
+
+// The widest stretch below 100 at which `text` fits in `room`, looked for in the face that
+// `font` is set in at 100, given that the text is `full` pixels wide there. Each stretch
+// measured is a font engine to load, so the search goes where the widths point: within a
+// face a text is about as wide as its stretch, so the stretch that fits is first looked
+// for where the last width measured puts it, then just above it. It is still a search by
+// halves: each stretch tried lies as near that estimate as leaves the rest of the range
+// to halve in the measurements left, so with the one at 100 it takes seven at most, and
+// two or three where the estimate is right. A stretch set in another face ends it
+// (nullopt): past a face's edge the widths no longer grow with the stretch.
+std::optional<int> WidestInTopFace(const QFont& font, const QString& text, double room,
+                                   double full) {
+    const QString top = Face(font);
+    int fits = kNarrowestStretch; // the answer lies in [fits, tooWide)
+    int tooWide = 100;
+    int left = 6; // measurements left, with tooWide - fits <= 2 ** left
+    int measuredAt = 100;
+    double measured = full;
+    while (tooWide - fits > 1) {
+        const double estimate =
+            measured > 0 ? std::clamp(std::floor(measuredAt * room / measured), 0.0, 100.0) : 0;
+        const int half = 1 << (left - 1);
+        const int probe =
+            std::clamp(std::max(static_cast<int>(estimate), fits + 1),
+                       std::max(fits + 1, tooWide - half), std::min(tooWide - 1, fits + half));
+        --left;
+        const QFont condensed = AtStretch(font, probe);
+        if (Face(condensed) != top) {
+            return std::nullopt;
+        }
+        measured = Width(condensed, text);
+        measuredAt = probe;
+        (measured <= room ? fits : tooWide) = probe;
+    }
+    return fits;
 }
 
 // The widest stretch, 100 down to kNarrowestStretch, at which `text` set in `font` takes no
-// more than `room` pixels. Within one face a narrower stretch is never wider, so the face
-// that holds it is the widest whose narrowest stretch fits (or the narrowest face), and
-// within that face it is searched by halves: with one or two faces in the range, seven
-// measurements at most.
+// more than `room` pixels: in the face of 100 if it lies there. Otherwise, within one face
+// a narrower stretch is never wider, so the face that holds it is the widest whose
+// narrowest stretch fits (or the narrowest face), and within that face it is searched by
+// halves: with one or two faces in the range, seven measurements at most.
 int WidestStretch(const QFont& font, const QString& text, double room) {
-    if (Fits(font, 100, text, room)) {
+    const double full = Width(font, text);
+    if (full <= room) {
         return 100;
+    }
+    if (const std::optional<int> inTopFace = WidestInTopFace(font, text, room, full)) {
+        return *inTopFace;
     }
     int tooWide = 100; // and every stretch above
     for (const int narrowest : FaceRuns(font)) {

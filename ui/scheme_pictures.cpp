@@ -8,6 +8,7 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -24,6 +25,14 @@ QPixmap Ready(const QImage& image) {
         return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
     }
     return QPixmap::fromImage(image);
+}
+
+// A committed picture. Every one is a PNG, so the reader is told so, and asks no image
+// plugin whether it knows the data: that would load each plugin installed.
+QImage ReadCommitted(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QImage DrawIconAt(int, double ratio) {
@@ -90,7 +99,7 @@ private:
     const QPixmap& ForRatio(qreal ratio) {
         QPixmap& kept = kept_[ratio];
         if (kept.isNull()) {
-            kept = Ready(ratio == 1 ? QImage(committed_) : draw_(index_, ratio));
+            kept = Ready(ratio == 1 ? ReadCommitted(committed_) : draw_(index_, ratio));
         }
         return kept;
     }
