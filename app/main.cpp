@@ -3,12 +3,14 @@
 
 #include "ui/accessibility.h"
 #include "ui/main_window.h"
+#include "ui/platform.h"
 #include "ui/qt_translation.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    SetUpPlatform();
     InstallQtRussian(app);
     // Before the first window: an interface once made for a control is kept.
     accessibility::InstallInterfaces();

@@ -4,17 +4,19 @@
 
 # Sets up, builds and runs every test headless, in two release lanes: this machine's own
 # system, then the other current Debian release in a chroot (Debian 13 beside Debian 12,
-# Debian 12 beside 13 or any other system).
+# Debian 12 beside 13 or any other system); and in the Windows lane, the Windows build
+# cross-compiled on Debian 12 and tested under wine (scripts/windows.sh).
 #
 #   test.sh                  every lane
 #   test.sh --lane host      this machine's system only
 #   test.sh --lane debian13  (or debian12) that release's chroot only
+#   test.sh --lane windows   the Windows build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 only=
 if [ "${1:-}" = --lane ]; then
-    only=${2:?"--lane takes host, debian12 or debian13"}
+    only=${2:?"--lane takes host, debian12, debian13 or windows"}
 fi
 
 # The host lane is named by its release too, so that the output says which system failed.
@@ -31,8 +33,20 @@ case "$only" in
 '') lanes=(host "$other") ;;
 host | "$host") lanes=(host) ;;
 "$other") lanes=("$other") ;;
-*) echo "unknown lane '$only': host ($host) or $other" >&2; exit 2 ;;
+windows) lanes=(windows) ;;
+*) echo "unknown lane '$only': host ($host), $other or windows" >&2; exit 2 ;;
 esac
+
+# Qt's Windows build is made from the source of Debian 12's Qt, whose host tools it uses:
+# the Windows lane runs once, on Debian 12.
+if [ "$host" = debian12 ]; then
+    [ -z "$only" ] && lanes+=(windows)
+elif [ -z "$only" ]; then
+    echo "== no lane windows: it runs on a Debian 12 machine (this is $host)"
+elif [ "$only" = windows ]; then
+    echo "the lane windows runs on a Debian 12 machine (this is $host)" >&2
+    exit 2
+fi
 
 failed=()
 for lane in "${lanes[@]}"; do
@@ -40,6 +54,9 @@ for lane in "${lanes[@]}"; do
     if [ "$lane" = host ]; then
         scripts/lane.sh "$host" build --hostile || failed+=("$host")
         label=$host
+    elif [ "$lane" = windows ]; then
+        scripts/windows.sh build-windows || failed+=(windows)
+        label=windows
     else
         scripts/chroot_lane.sh "$other" "$suite" || failed+=("$other")
         label=$other

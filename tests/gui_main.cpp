@@ -8,6 +8,7 @@
 // tests that CTest discovers carry one ENVIRONMENT entry at most, so a run under another
 // locale names its variables on the command line.
 #include "ui/accessibility.h"
+#include "ui/platform.h"
 #include "ui/qt_translation.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    SetUpPlatform();
     InstallQtRussian(app);
     accessibility::InstallInterfaces();
     return RUN_ALL_TESTS();
