@@ -22,7 +22,7 @@ if [ "${1:-}" = --no-test ]; then
 fi
 build=$(realpath -m "${1:-build-windows}")
 cache=${KRAVELON_CACHE:-/var/cache/kravelon}
-jobs=${KRAVELON_JOBS:-8}
+jobs=${KRAVELON_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
 [ "$(nproc)" -lt "$jobs" ] && jobs=$(nproc)
 toolchain=$source/cmake/mingw-w64-x86_64.cmake
 
