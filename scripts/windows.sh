@@ -10,7 +10,7 @@
 #
 # KRAVELON_CACHE (default /var/cache/kravelon) holds the built Qt and GoogleTest; a change
 # of Qt's version, its configuration, the toolchain file or the compiler builds them anew.
-# KRAVELON_JOBS (default 8) caps the parallel compile jobs.
+# KRAVELON_JOBS caps the parallel compile jobs (default: the cores, eight at most).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
