@@ -27,10 +27,10 @@
 # - orca: Linux's screen reader.
 # - install.installed, install.deb: the Linux install tree and the .deb; the installer
 #   test below is their Windows counterpart.
-# Kept, with a part that Windows cannot show: the long-text tests count no beeps
-# (tests/windows/no_bells.cpp), since Windows plays its sound where no test can hear it.
 # - wayland: Linux's window system.
 # - the leak session: LeakSanitizer, which mingw-w64 does not have.
+# Kept, with a part that Windows cannot show: the long-text tests count no beeps
+# (tests/windows/no_bells.cpp), since Windows plays its sound where no test can hear it.
 
 function(add_wine_window_tests target source)
     add_executable(${target} gui_main.cpp gui_support.h ${source})
