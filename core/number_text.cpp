@@ -111,16 +111,14 @@ std::size_t ExponentLetterLength(const Cursor& in) {
     return in.StartsWith(kCyrillicSmallIe) || in.StartsWith(kCyrillicCapitalIe) ? 2 : 0;
 }
 
-// Characters a decimal mark takes at the cursor: the point, or else the separator; 0 for
-// none. An exponent letter goes before the separator, which may begin with its first byte.
+// Characters a decimal mark takes at the cursor: the separator, or else the point; 0 for
+// none. The separator goes first, as it may begin with a point, and an exponent letter
+// before it, as the separator may begin with the letter's first byte.
 std::size_t MarkLength(const Cursor& in, std::string_view separator) {
-    if (in.Peek() == '.') {
-        return 1;
+    if (!separator.empty() && ExponentLetterLength(in) == 0 && in.StartsWith(separator)) {
+        return separator.size();
     }
-    if (separator.empty() || ExponentLetterLength(in) != 0 || !in.StartsWith(separator)) {
-        return 0;
-    }
-    return separator.size();
+    return in.Peek() == '.' ? 1 : 0;
 }
 
 // Reads "[+-]digits[mark digits]" and returns false when it holds no digit at all. The

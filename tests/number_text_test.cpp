@@ -166,6 +166,10 @@ TEST(ReadNumber, TakesThePointOrTheLocalesDecimalSeparator) {
          "5",
          ar, 1}, // half of the separator is no mark
         {"1" + std::string(1 << 20, '\xD9'), ar, 1},
+        // A separator that begins with a point is still one mark, and the point beside it.
+        {"1.x5", ".x", 1.5},
+        {"1.5", ".x", 1.5},
+        {"1.x5.x2", ".x", 1.5},
         // Separators that could be read as part of a number: the point alone serves.
         {"2,5", "", 2},
         {"1.5", "", 1.5},

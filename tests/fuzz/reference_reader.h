@@ -72,21 +72,17 @@ struct Token {
     std::size_t length;
 };
 
-// The point and the ASCII classes come first, then a Cyrillic exponent letter, then the
-// separator: a separator never begins with a digit, sign or e, but may with a point or
+// A Cyrillic exponent letter comes first, then the separator, then the point and the
+// ASCII classes: a separator never begins with a digit, sign or e, but may with a point or
 // with the first byte of a Cyrillic letter.
 inline Token TokenAt(std::string_view text, std::size_t at, std::string_view separator) {
-    const Class kind = ClassOf(text[at]);
-    if (kind != kOther) {
-        return {kind, 1};
-    }
     if (IsCyrillicIe(text, at)) {
         return {kExponent, 2};
     }
     if (!separator.empty() && text.substr(at, separator.size()) == separator) {
         return {kPoint, separator.size()};
     }
-    return {kOther, 1};
+    return {ClassOf(text[at]), 1};
 }
 
 // States of the grammar; kStop ends the scan.
