@@ -402,8 +402,8 @@ struct TextPath {
     // or an input method's text goes with the typing before it. A text set whole (a
     // screen reader's) replaces the history: nothing to undo.
     const char* afterUndo = "12";
-    // A refused edit leaves no step; a text that a screen reader inserts is set whole,
-    // which replaces the history, and a value it sets is refused before that.
+    // A refused edit leaves no step: a text that a screen reader inserts or a value it
+    // sets meets the validator before it is set whole.
     bool refusedKeepsUndo = true;
 };
 
@@ -513,7 +513,7 @@ const std::vector<TextPath>& TextPaths() {
                                                             text);
              return true;
          },
-         nullptr, false},
+         nullptr},
         {"accessibility: set the value",
          [](InputPathsTest&, QLineEdit* box, const QString& text) {
              Face(box)->setText(QAccessible::Value, box->text() + text);

@@ -127,12 +127,9 @@ public:
             return;
         }
         QString value = text;
-        int cursor = 0;
-        if (const QValidator* validator = Box()->validator();
-            validator != nullptr && validator->validate(value, cursor) != QValidator::Acceptable) {
-            return;
+        if (Takes(value)) {
+            Box()->setText(value);
         }
-        Box()->setText(value);
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -196,8 +193,8 @@ public:
         return Box()->cursorPositionAt(local);
     }
 
-    // Editable text: each edit sets the whole text, past the validator, as Qt's own
-    // interface does; the box's own guards see it as a text set from outside.
+    // Editable text: each edit sets the whole text, as Qt's own interface does, once the
+    // box's validator has taken it.
     void deleteText(int start, int end) override { Replace(start, end, {}); }
     void insertText(int offset, const QString& text) override { Replace(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override {
@@ -217,11 +214,23 @@ private:
             return QString(Box()->text().size(), u'*');
         }
     }
+    // Whether the box's validator takes `text` as its whole text, as it would a typed one.
+    bool Takes(QString& text) const {
+        int cursor = 0;
+        const QValidator* validator = Box()->validator();
+        return validator == nullptr || validator->validate(text, cursor) == QValidator::Acceptable;
+    }
+    // An edit the validator refuses leaves the box as it was, its undo history included,
+    // as a refused key or paste does.
     void Replace(int start, int end, const QString& text) {
         if (Box()->isReadOnly()) {
             return;
         }
-        Box()->setText(Box()->text().replace(start, end - start, text));
+        QString edited = Box()->text().replace(start, end - start, text);
+        if (!Takes(edited)) {
+            return;
+        }
+        Box()->setText(edited);
         Box()->setCursorPosition(start + static_cast<int>(text.size()));
     }
 };

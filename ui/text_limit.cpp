@@ -26,8 +26,8 @@ constexpr qsizetype kMaxLength = kMaxTextLength + 1;
 
 // Calls a text over the limit Invalid. The box puts each edit (a key, an input method,
 // a paste, a drop) to its validator and undoes an Invalid one, steps and all: the box
-// keeps its text, its cursor and its undo history. Qt's accessibility interface puts a
-// value that a screen reader sets to it too, and drops the value when it is Invalid.
+// keeps its text, its cursor and its undo history. The window's accessibility interface
+// puts what a screen reader sets or inserts to it too, and drops it when it is Invalid.
 //
 // The refusal beeps here, with the verdict, and not on the box's inputRejected: that
 // signal comes once for each cause it names (a text the validator refuses, and one cut
@@ -48,9 +48,9 @@ public:
     }
 };
 
-// setText puts nothing to the validator; the accessibility interface inserts and
-// replaces text through it. Such a text, cut at maxLength, is put back to the last one
-// accepted, with the undo history that setText has replaced. The box still hands the
+// setText puts nothing to the validator. A text set whole from elsewhere, cut at
+// maxLength, is put back to the last one accepted, with the undo history that setText
+// has replaced. The box still hands the
 // text to its validator, which has beeped, without refusing it.
 class SetTextFallback : public QObject {
 public:

@@ -17,8 +17,8 @@ inline constexpr qsizetype kMaxTextLength = 1'000'000;
 // typed, from an input method, pasted by keys, menu or middle click, dropped, or set
 // through the accessibility interface. A refused edit leaves the box, its cursor and its
 // undo history as they were: cutting a pasted number short could change the value read.
-// A text set whole (setText, through which the accessibility interface inserts and
-// replaces text) is put back to the one before, with the history setText has replaced.
+// A text set whole (setText) is put back to the one before, with the history setText
+// has replaced.
 // Shorter texts are not touched. For a box not yet edited: setting its maximum length
 // empties its undo history. Any QLineEdit, a combo box's edit field included.
 void LimitTextLength(QLineEdit* box);
