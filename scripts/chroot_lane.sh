@@ -22,7 +22,7 @@ source_dir=$(pwd)
 say() { echo "[$name] $*"; }
 
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo --preserve-env=KRAVELON_CHROOTS,CI,FUZZ_SECONDS "$0" "$@"
+    exec sudo --preserve-env=KRAVELON_CHROOTS,CI "$0" "$@"
 fi
 
 # The machine's own Debian mirror, where it has one.

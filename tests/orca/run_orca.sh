@@ -81,6 +81,7 @@ for _ in $(seq 200); do
     [ -s "$work/display" ] && break
     sleep 0.05
 done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 export LANG=ru_RU.UTF-8 LANGUAGE=ru
 
