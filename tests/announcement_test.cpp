@@ -72,10 +72,6 @@ private:
     ShowingsHeard* heard_ = nullptr;
 };
 
-QString WithSeparator(const char* text) {
-    return QString::fromUtf8(text).replace(u'.', ExpectedSeparator());
-}
-
 // Each press speaks its result once, the same result twice included, as the result box
 // shows it; the focus stays on the button.
 TEST_F(ReaderTest, EveryPressSpeaksItsResultOnce) {

@@ -81,6 +81,11 @@ inline QString ExpectedSeparator() {
     return set.isEmpty() ? QStringLiteral(".") : set;
 }
 
+// A number written with a point, as the window writes it under the expected separator.
+inline QString WithSeparator(QString pointText) {
+    return pointText.replace(u'.', ExpectedSeparator());
+}
+
 // What the user saw in a message box.
 struct SeenBox {
     QString title;

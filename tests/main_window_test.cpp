@@ -23,10 +23,6 @@ namespace {
 
 const QString kWarningTitle = QStringLiteral("Внимание!!!");
 
-QString WithSeparator(QString pointText) {
-    return pointText.replace('.', ExpectedSeparator());
-}
-
 class Form1Test : public WindowTest {
 protected:
     // Picks a row of the material list with the mouse, as a user does.
