@@ -33,6 +33,11 @@ mirror() {
     echo "${found:-http://deb.debian.org/debian}"
 }
 
+# One lane at a time in a chroot: another would find it half made, or its packages locked.
+mkdir -p "$(dirname "$root")"
+exec 9>"$root.lock"
+flock 9
+
 if [ ! -f "$root/.kravelon-ready" ]; then
     command -v debootstrap >/dev/null || {
         apt-get update -qq
@@ -40,7 +45,6 @@ if [ ! -f "$root/.kravelon-ready" ]; then
     }
     say "making a $suite chroot in $root"
     rm -rf "$root"
-    mkdir -p "$(dirname "$root")"
     debootstrap --variant=minbase "$suite" "$root" "$(mirror)" >"$root.debootstrap.log" 2>&1 || {
         tail -n 30 "$root.debootstrap.log"
         exit 1
