@@ -259,11 +259,34 @@ done
 export DISPLAY=:$(cat "$display_file")
 # The wine prefix of each locale made now, untimed: under a loaded machine that can take a
 # minute, which the tests' discovery would count against its limit.
-for locale in ru_RU.UTF-8 en_US.UTF-8 "${LC_ALL:-${LANG:-C}}"; do
-    LOCPATH=$locales LC_ALL=$locale tests/windows/wine.sh "$build/wine" "$locales" wineboot
+# Each prefix's wineserver is kept alive until the tests end. Left to itself, it shuts the
+# prefix down a few seconds after its last program ends, and a test that starts just then
+# can fail before it prints a line; many short tests in parallel meet that moment.
+wine_locales=(ru_RU.UTF-8 en_US.UTF-8)
+own_locale=${LC_ALL:-${LANG:-C}}
+case " ${wine_locales[*]} " in
+*" $own_locale "*) ;;
+*) wine_locales+=("$own_locale") ;;
+esac
+in_prefix() {
+    LOCPATH=$locales LC_ALL=$1 tests/windows/wine.sh "$build/wine" "$locales" "${@:2}"
+}
+end_wine() {
+    local locale
+    for locale in "${wine_locales[@]}"; do
+        in_prefix "$locale" --server -k 2>/dev/null || true
+    done
+}
+trap 'end_wine; kill "$xvfb" 2>/dev/null || true; rm -f "$display_file"' EXIT
+for locale in "${wine_locales[@]}"; do
+    in_prefix "$locale" --server -w # one that the build's test discovery left ends first
+    in_prefix "$locale" --server -p
+    in_prefix "$locale" wineboot
 done
 status=0
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?
+# Wine's own errors, and no more of its log, go into a failed test's output.
+WINEDEBUG=${WINEDEBUG:--all,err+all} \
+    ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?
 if [ "$status" -ne 0 ]; then
     failed="$build/Testing/Temporary/LastTestsFailed.log"
     [ -f "$failed" ] && say "FAILED tests:" && sed 's/^[0-9]*:/[windows]   /' "$failed"

@@ -6,6 +6,10 @@
 # generator and for every test.
 #
 #   wine.sh WINE_DIR LOCALES PROGRAM [ARGUMENTS...]
+#   wine.sh WINE_DIR LOCALES --server [WINESERVER_ARGUMENTS...]
+#
+# The second form runs wineserver for the prefix of the locale: `--server -p` keeps one
+# alive for the whole test run, `--server -k` ends it.
 #
 # Wine takes the Windows user locale (the decimal separator of the regional settings) from
 # LC_ALL, else LANG, as it starts; a variable the running program sets changes nothing.
@@ -47,5 +51,9 @@ if [ ! -f "$WINEPREFIX/.made" ]; then
             touch "$WINEPREFIX/.made"
         fi
     ) 8>"$WINEPREFIX.lock"
+fi
+if [ "${1:-}" = --server ]; then
+    shift
+    exec wineserver "$@"
 fi
 exec wine "$@"
