@@ -21,6 +21,9 @@ source_dir=$(pwd)
 
 say() { echo "[$name] $*"; }
 
+# debootstrap and chroot live in sbin, which a user's PATH (and so su's) may lack.
+export PATH=$PATH:/usr/sbin:/sbin
+
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo --preserve-env=KRAVELON_CHROOTS,CI "$0" "$@"
 fi
