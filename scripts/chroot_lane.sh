@@ -41,6 +41,11 @@ mkdir -p "$(dirname "$root")"
 exec 9>"$root.lock"
 flock 9
 
+# Run through sudo, the lane's build folder in the clone goes back to the user who ran it.
+if [ -n "${SUDO_UID:-}" ]; then
+    trap 'chown -R "$SUDO_UID:$SUDO_GID" "build-$name" 2>/dev/null || true' EXIT
+fi
+
 if [ ! -f "$root/.kravelon-ready" ]; then
     command -v debootstrap >/dev/null || {
         apt-get update -qq

@@ -8,8 +8,9 @@
 #
 #   windows.sh [--no-test] [BUILD_DIR]   BUILD_DIR defaults to build-windows
 #
-# KRAVELON_CACHE (default /var/cache/kravelon) holds the built Qt and GoogleTest; a change
-# of Qt's version, its configuration, the toolchain file or the compiler builds them anew.
+# KRAVELON_CACHE (default /var/cache/kravelon for root, ~/.cache/kravelon for a user) holds
+# the built Qt and GoogleTest; a change of Qt's version, its configuration, the toolchain
+# file or the compiler builds them anew.
 # KRAVELON_JOBS caps the parallel compile jobs (default: the cores, eight at most).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +22,15 @@ if [ "${1:-}" = --no-test ]; then
     shift
 fi
 build=$(realpath -m "${1:-build-windows}")
-cache=${KRAVELON_CACHE:-/var/cache/kravelon}
+# The built Qt is kept where the one who runs this may write: the machine's cache for root,
+# the user's own cache for anybody else.
+if [ -n "${KRAVELON_CACHE:-}" ]; then
+    cache=$KRAVELON_CACHE
+elif [ "$(id -u)" -eq 0 ]; then
+    cache=/var/cache/kravelon
+else
+    cache=${XDG_CACHE_HOME:-$HOME/.cache}/kravelon
+fi
 jobs=${KRAVELON_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
 [ "$(nproc)" -lt "$jobs" ] && jobs=$(nproc)
 toolchain=$source/cmake/mingw-w64-x86_64.cmake
