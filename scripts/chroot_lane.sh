@@ -28,11 +28,10 @@ if [ "$(id -u)" -ne 0 ]; then
     exec sudo --preserve-env=KRAVELON_CHROOTS,CI "$0" "$@"
 fi
 
-# The machine's own Debian mirror, where it has one.
+# The machine's own Debian mirror (the one of its release's main suite), where it has one.
 mirror() {
     local found
-    found=$(grep -rhoE 'https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/ \
-        2>/dev/null | head -n 1 | tr -d ' ')
+    found=$(scripts/debian_sources.sh | awk '$2 !~ /-/ { print $1; exit }')
     echo "${found:-http://deb.debian.org/debian}"
 }
 

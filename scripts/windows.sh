@@ -71,34 +71,16 @@ qt_package_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 qt_version=${qt_package_version%%+*}
 qt_source_dir=$cache/qt6-base-source/$qt_package_version
 
-# deb-src lines for the Debian mirrors this machine already uses, in a private list and
+# deb-src lines for the Debian archives this machine already uses, in a private list and
 # state folder, so that the machine's apt configuration stays as it is.
 write_source_list() {
-    local file
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$file" ] || continue
-        sed -n 's/^[[:space:]]*deb[[:space:]]\+\(.*debian.*\)$/deb-src \1/p' "$file"
-    done
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] || continue
-        awk '
-            function flush() {
-                if (types ~ /(^| )deb( |$)/ && uris ~ /debian/) {
-                    n = split(suites, s, " ")
-                    for (i = 1; i <= n; i++)
-                        printf "deb-src [signed-by=%s] %s %s %s\n", key, uris, s[i], components
-                }
-                types = uris = suites = components = key = ""
-            }
-            /^[[:space:]]*$/ { flush(); next }
-            /^#/ { next }
-            /^Types:/ { sub(/^Types:[[:space:]]*/, ""); types = $0 }
-            /^URIs:/ { sub(/^URIs:[[:space:]]*/, ""); uris = $0 }
-            /^Suites:/ { sub(/^Suites:[[:space:]]*/, ""); suites = $0 }
-            /^Components:/ { sub(/^Components:[[:space:]]*/, ""); components = $0 }
-            /^Signed-By:/ { sub(/^Signed-By:[[:space:]]*/, ""); key = $0 }
-            END { flush() }
-        ' "$file"
+    local uri suite key
+    scripts/debian_sources.sh | while read -r uri suite key; do
+        if [ "$key" = - ]; then
+            echo "deb-src $uri $suite main"
+        else
+            echo "deb-src [signed-by=$key] $uri $suite main"
+        fi
     done
 }
 
