@@ -9,7 +9,8 @@
 # without a network and with a /tmp of their own, so that their X servers and buses cannot
 # meet the machine's own or another lane's.
 #
-#   chroot_lane.sh NAME SUITE
+#   chroot_lane.sh NAME SUITE             the tests of that release, into build-NAME
+#   chroot_lane.sh NAME SUITE --windows   the Windows lane (scripts/windows.sh) there instead
 #   KRAVELON_CHROOTS=DIR   where the chroots are kept (default /var/cache/kravelon)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -85,6 +86,12 @@ offline='' inside bash -c '
         printf "en_US.UTF-8 UTF-8\nru_RU.UTF-8 UTF-8\n" >/etc/locale.gen
         locale-gen >/dev/null
     fi'
-# Set-up needs the network; the build and the tests run without it.
-offline='' inside /src/scripts/setup.sh
-offline=1 inside /src/scripts/lane.sh "$name" "build-$name"
+if [ "${3:-}" = --windows ]; then
+    # The Windows lane installs what it needs and fetches Qt's source itself, so it keeps the
+    # network; its X server picks a free display, and wine's sockets are in the private /tmp.
+    offline='' inside /src/scripts/windows.sh "build-$name"
+else
+    # Set-up needs the network; the build and the tests run without it.
+    offline='' inside /src/scripts/setup.sh
+    offline=1 inside /src/scripts/lane.sh "$name" "build-$name"
+fi

@@ -5,7 +5,8 @@
 # Sets up, builds and runs every test headless, in two release lanes: this machine's own
 # system, then the other current Debian release in a chroot (Debian 13 beside Debian 12,
 # Debian 12 beside 13 or any other system); and in the Windows lane, the Windows build
-# cross-compiled on Debian 12 and tested under wine (scripts/windows.sh).
+# cross-compiled on Debian 12 (the machine, or else its Debian 12 chroot) and tested under
+# wine (scripts/windows.sh).
 #
 #   test.sh                  every lane
 #   test.sh --lane host      this machine's system only
@@ -38,15 +39,8 @@ windows) lanes=(windows) ;;
 esac
 
 # Qt's Windows build is made from the source of Debian 12's Qt, whose host tools it uses:
-# the Windows lane runs once, on Debian 12.
-if [ "$host" = debian12 ]; then
-    [ -z "$only" ] && lanes+=(windows)
-elif [ -z "$only" ]; then
-    echo "== no lane windows: it runs on a Debian 12 machine (this is $host)"
-elif [ "$only" = windows ]; then
-    echo "the lane windows runs on a Debian 12 machine (this is $host)" >&2
-    exit 2
-fi
+# the Windows lane runs once, on Debian 12, which is the machine or else its chroot.
+[ -z "$only" ] && lanes+=(windows)
 
 failed=()
 for lane in "${lanes[@]}"; do
@@ -54,8 +48,11 @@ for lane in "${lanes[@]}"; do
     if [ "$lane" = host ]; then
         scripts/lane.sh "$host" build --hostile || failed+=("$host")
         label=$host
-    elif [ "$lane" = windows ]; then
+    elif [ "$lane" = windows ] && [ "$host" = debian12 ]; then
         scripts/windows.sh build-windows || failed+=(windows)
+        label=windows
+    elif [ "$lane" = windows ]; then
+        scripts/chroot_lane.sh windows bookworm --windows || failed+=(windows)
         label=windows
     else
         scripts/chroot_lane.sh "$other" "$suite" || failed+=("$other")
