@@ -76,7 +76,8 @@ else
 fi
 # The suite ran offscreen; the leak session runs once more on the X11 platform a user's
 # desktop gives, under a virtual X server.
-if LSAN_OPTIONS="suppressions=$PWD/tests/leak/lsan.supp" QT_QPA_PLATFORM=xcb \
+if ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS="suppressions=$PWD/tests/leak/lsan.supp" \
+    QT_QPA_PLATFORM=xcb \
     xvfb-run -a "$asan_build/tests/leak/leak_session" >"$asan_build/leak_session_x11.log" 2>&1; then
     echo "leak session on X11 (Xvfb): no leak"
 else
