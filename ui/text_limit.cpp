@@ -50,8 +50,8 @@ public:
 
 // setText puts nothing to the validator. A text set whole from elsewhere, cut at
 // maxLength, is put back to the last one accepted, with the undo history that setText
-// has replaced. The box still hands the
-// text to its validator, which has beeped, without refusing it.
+// has replaced. The box still hands the text to its validator, which has beeped, without
+// refusing it.
 class SetTextFallback : public QObject {
 public:
     explicit SetTextFallback(QLineEdit* box) : QObject(box), box_(box), kept_(box->text()) {

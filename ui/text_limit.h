@@ -18,7 +18,6 @@ inline constexpr qsizetype kMaxTextLength = 1'000'000;
 // through the accessibility interface. A refused edit leaves the box, its cursor and its
 // undo history as they were: cutting a pasted number short could change the value read.
 // A text set whole (setText) is put back to the one before, with the history setText
-// has replaced.
-// Shorter texts are not touched. For a box not yet edited: setting its maximum length
-// empties its undo history. Any QLineEdit, a combo box's edit field included.
+// has replaced. Shorter texts are not touched. For a box not yet edited: setting its
+// maximum length empties its undo history. Any QLineEdit, a combo box's edit field included.
 void LimitTextLength(QLineEdit* box);
