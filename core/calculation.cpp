@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "core/buckling.h"
+#include "core/powers.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ CalcOutcome Warn(std::string_view text) {
 // Moment of inertia of a round tube, mm^4, from its outer diameter and inner diameter.
 // atan(1) / 16 is pi / 64; a wall as thick as the radius gives a solid bar.
 double TubeInertia(double outer, double inner) {
-    return ((std::atan(1.0) / 16) * std::pow(outer, 4)) * (1 - std::pow(inner / outer, 4));
+    return ((std::atan(1.0) / 16) * FourthPower(outer)) * (1 - FourthPower(inner / outer));
 }
 
 } // namespace
@@ -68,9 +69,8 @@ CalcOutcome CalcCriticalLoad(const CalcInput& input, std::string_view decimalSep
         return Warn(kNoLength);
     }
     const double mu = SchemeCoefficient(input.scheme);
-    const double piSquared = std::pow(4 * std::atan(1.0), 2);
-    const double force =
-        ((inertia * (modulus * piSquared)) / std::pow(length, 2)) / std::pow(mu, 2);
+    const double piSquared = Square(4 * std::atan(1.0));
+    const double force = ((inertia * (modulus * piSquared)) / Square(length)) / Square(mu);
     const double intensity = force / (length / 1000); // N per metre of length
 
     const bool isForce = SchemeLoadKind(input.scheme) == LoadKind::Force;

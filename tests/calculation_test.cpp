@@ -54,6 +54,9 @@ TEST(CalcCriticalLoad, WorkedExamples) {
         {{kTube, "50", "1e-15", "2e+5", "2000", 0}, ".0", "Fkr =", "Н"},
         // About 9.87e-6 N: no integer digit.
         {{kArbitrary, "1", "", "1", "1000", 0}, ".0", "Fkr =", "Н"},
+        // A thin wall, whose 1 - (d/D)^4 magnifies the last bit of (d/D)^4 into these
+        // digits: "...497.5" with glibc's pow on a CPU with FMA.
+        {{kTube, "67826", "12", "1.2e+5", "4960", 2}, "17687110060496.1", "Fkr =", "Н"},
         // The thickness box is not read for an arbitrary section.
         {{kArbitrary, "1e6", "junk", "6.8e+4", "1500", 0}, "298281.4", "Fkr =", "Н"},
     };
