@@ -48,6 +48,7 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra  # shipped: the scheme pictures are drawn in them
     qt6-translations-l10n                 # shipped: Qt's own texts in Russian
     locales                               # the Russian and the English locale wine starts in
+    g++ libgtest-dev libmpfr-dev pkg-config # the native build of the core, compared with it
     unzip imagemagick                     # the zip's list; import, the screenshot
 )
 missing=()
@@ -57,12 +58,9 @@ for package in "${packages[@]}"; do
     fi
 done
 if [ ${#missing[@]} -ne 0 ]; then
-    sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     say "installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
+    . scripts/apt.sh
+    apt_install "${missing[@]}"
 fi
 mkdir -p "$cache"
 
@@ -275,6 +273,29 @@ for locale in "${wine_locales[@]}"; do
     in_prefix "$locale" wineboot
 done
 status=0
+
+# The same digits: the core's results for a seeded set of random inputs, printed by the
+# Windows build under wine and by a native build of the core, byte for byte alike. (Called
+# in a condition, so each step says itself when it fails.)
+same_digits() {
+    local cases=100000 seed=20261221 native=$build/native
+    cmake -S . -B "$native" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
+        -DKRAVELON_BUILD_GUI=OFF || return 1
+    cmake --build "$native" --target calculation_cases >/dev/null || return 1
+    "$native/tests/calculation_cases" "$seed" "$cases" >"$native/cases.txt" || return 1
+    in_prefix en_US.UTF-8 "$build/bin/calculation_cases.exe" "$seed" "$cases" \
+        >"$build/cases.txt" || return 1
+    if cmp -s "$native/cases.txt" "$build/cases.txt"; then
+        say "same digits: $cases random cases, the Windows build's results equal the native build's"
+    else
+        say "same digits: the Windows build's results differ from the native build's in" \
+            "$(diff "$native/cases.txt" "$build/cases.txt" | grep -c '^<') of $cases cases; the first:"
+        diff "$native/cases.txt" "$build/cases.txt" | head -n 12
+        return 1
+    fi
+}
+same_digits || status=1
+
 # Wine's own errors, and no more of its log, go into a failed test's output.
 WINEDEBUG=${WINEDEBUG:--all,err+all} \
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs" || status=$?
