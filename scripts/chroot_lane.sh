@@ -47,10 +47,7 @@ if [ -n "${SUDO_UID:-}" ]; then
 fi
 
 if [ ! -f "$root/.kravelon-ready" ]; then
-    command -v debootstrap >/dev/null || {
-        apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
-    }
+    command -v debootstrap >/dev/null || (. scripts/apt.sh && apt_install debootstrap)
     say "making a $suite chroot in $root"
     rm -rf "$root"
     debootstrap --variant=minbase "$suite" "$root" "$(mirror)" >"$root.debootstrap.log" 2>&1 || {
@@ -81,8 +78,8 @@ say "locales"
 offline='' inside bash -c '
     set -e
     if ! locale -a 2>/dev/null | grep -qi "^ru_RU.utf8$"; then
-        apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends locales >/dev/null
+        . /src/scripts/apt.sh
+        apt_install locales >/dev/null
         printf "en_US.UTF-8 UTF-8\nru_RU.UTF-8 UTF-8\n" >/etc/locale.gen
         locale-gen >/dev/null
     fi'

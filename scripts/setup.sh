@@ -13,6 +13,7 @@ packages=(
     qt6-translations-l10n                 # Qt's own texts in Russian
     qt6-wayland weston                    # the program as a Wayland client, under test
     libgtest-dev libgmock-dev libbenchmark-dev
+    libmpfr-dev                           # the exact oracle of the calculation's powers
     xvfb x11-utils
     desktop-file-utils appstream dpkg-dev libx11-dev libxdamage-dev
     clang libclang-rt-dev llvm # fuzz targets (libFuzzer runtime) and readable sanitizer stacks
@@ -35,8 +36,6 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+. "$(dirname "$0")/apt.sh"
+apt_install "${missing[@]}"
