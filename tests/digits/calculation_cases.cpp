@@ -8,7 +8,9 @@
 //   calculation_cases [SEED [COUNT]]
 //
 // Everything drawn comes from mt19937_64, whose sequence the C++ standard fixes, through
-// this file's own arithmetic: the standard distributions differ between libraries.
+// this file's own arithmetic: the standard distributions differ between libraries. Each
+// draw is a statement of its own, or the last of an expression: compilers evaluate the
+// operands of + or * and the arguments of a call in different orders (g++ and clang do).
 #include "core/buckling.h"
 
 #include <array>
@@ -70,23 +72,31 @@ std::string NumberText(Draw& draw) {
         return std::to_string(1 + draw.Below(99999));
     }
     if (kind < 11) {
-        return std::to_string(draw.Below(10000)) + "." + std::to_string(draw.Below(1000));
+        const int whole = draw.Below(10000);
+        return std::to_string(whole) + "." + std::to_string(draw.Below(1000));
     }
     if (kind < 14) { // "2e+5"
-        return std::to_string(1 + draw.Below(99)) + (draw.Below(2) ? "e+" : "e-") +
-               std::to_string(draw.Below(13));
+        const int digits = 1 + draw.Below(99);
+        const char* sign = draw.Below(2) ? "e+" : "e-";
+        return std::to_string(digits) + sign + std::to_string(draw.Below(13));
     }
     switch (kind) {
     case 14:
         return Shortest(draw.Anywhere());
-    case 15:
-        return Digits(draw.Anywhere(), 1 + draw.Below(17));
-    case 16:
-        return Shortest(draw.Significand() * (1 + draw.Below(1 << 20)));
+    case 15: {
+        const double value = draw.Anywhere();
+        return Digits(value, 1 + draw.Below(17));
+    }
+    case 16: {
+        const double significand = draw.Significand();
+        return Shortest(significand * (1 + draw.Below(1 << 20)));
+    }
     case 17:
-    case 18: // tiny and huge, each binade alike
-        return Shortest(draw.Significand() * (draw.Below(2) ? 0x1p-300 : 0x1p+300) *
-                        (1 + draw.Below(1 << 20)));
+    case 18: { // tiny and huge, each binade alike
+        const double significand = draw.Significand();
+        const double scale = draw.Below(2) ? 0x1p-300 : 0x1p+300;
+        return Shortest(significand * scale * (1 + draw.Below(1 << 20)));
+    }
     default: {
         static constexpr std::array<std::string_view, 6> kNoNumber{"",    "0",     "-5",
                                                                    "abc", "1e999", "1e-999"};
@@ -100,11 +110,15 @@ std::string NumberText(Draw& draw) {
 std::string WallText(Draw& draw, double diameter) {
     switch (draw.Below(4)) {
     case 0:
-    case 1:
-        return Shortest(diameter * draw.Significand() * 0x1p-2 /
+    case 1: {
+        const double significand = draw.Significand();
+        return Shortest(diameter * significand * 0x1p-2 /
                         static_cast<double>(std::uint64_t{1} << draw.Below(60)));
-    case 2:
-        return Shortest(diameter / 2 * (1 - draw.Significand() * 0x1p-30 * draw.Below(3)));
+    }
+    case 2: {
+        const double significand = draw.Significand();
+        return Shortest(diameter / 2 * (1 - significand * 0x1p-30 * draw.Below(3)));
+    }
     default:
         return NumberText(draw);
     }
