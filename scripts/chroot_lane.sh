@@ -74,6 +74,17 @@ inside() { # COMMAND...: runs in the chroot, with the clone at /src
     ' bash "$root" "$source_dir" "$@"
 }
 
+# The release's security suite beside its main one, as a Debian system has it: Debian 12
+# has its newest LLVM (the web module's toolchain) there only. From the machine's own
+# security mirror, where it has one.
+if ! grep -qs "^deb .* $suite-security " "$root/etc/apt/sources.list"; then
+    security=$(scripts/debian_sources.sh | awk '$2 ~ /-security$/ { print $1; exit }')
+    echo "deb ${security:-http://deb.debian.org/debian-security} $suite-security main" \
+        >>"$root/etc/apt/sources.list"
+    say "added $suite-security to the chroot's sources"
+    offline='' inside bash -c '. /src/scripts/apt.sh && apt_update'
+fi
+
 say "locales"
 offline='' inside bash -c '
     set -e

@@ -25,9 +25,19 @@ if [ "$hostile" = --hostile ]; then
 fi
 export QT_QPA_PLATFORM=offscreen
 
+# The web module, built for wasm32-wasi into $build/wasm and tested under Node, where the
+# set-up found LLVM 20 or later for it.
+web=OFF
+for library in /usr/lib/llvm-*/lib/wasm32-wasi/libc++.a; do
+    version=${library#/usr/lib/llvm-}
+    [ "${version%%/*}" -ge 20 ] 2>/dev/null && web=ON
+done
+[ "$web" = OFF ] && say "no LLVM 20 or later for wasm32-wasi: the web module and its tests are left out"
+
 say "building in $build"
 # The benchmarks are built too, not run, so that they keep compiling.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVELON_BUILD_BENCH=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVELON_BUILD_BENCH=ON \
+    -DKRAVELON_BUILD_WEB=$web
 cmake --build "$build" --parallel
 if [ "$hostile" = --hostile ]; then
     scripts/hostile.sh

@@ -28,7 +28,36 @@ packages=(
     valgrind qt6ct qt6-gtk-platformtheme fonts-noto-core fonts-cantarell
 )
 
+# The web module (web/): the newest LLVM, 20 or later, for which apt offers clang, lld and
+# libc++ for wasm32-wasi (older libc++ lacks std::from_chars for double; Debian 12 has it in
+# its security suite). The wasm32 libraries of two versions conflict: one set at a time.
+offered() { # PACKAGE...: apt has a version of each (show answers 0 if any one it has)
+    local package
+    for package; do
+        apt-cache show --no-all-versions "$package" >/dev/null 2>&1 || return 1
+    done
+}
+wasm_llvm=
+for version in $(apt-cache pkgnames libc++- 2>/dev/null |
+                 sed -n 's/^libc++-\([0-9]\+\)-dev-wasm32$/\1/p' | sort -rn); do
+    if [ "$version" -ge 20 ] && offered clang-$version lld-$version \
+        libc++-$version-dev-wasm32 libc++abi-$version-dev-wasm32 libclang-rt-$version-dev-wasm32; then
+        wasm_llvm=$version
+        break
+    fi
+done
+if [ -n "$wasm_llvm" ]; then
+    packages+=(clang-$wasm_llvm lld-$wasm_llvm libc++-$wasm_llvm-dev-wasm32
+        libc++abi-$wasm_llvm-dev-wasm32 libclang-rt-$wasm_llvm-dev-wasm32 wasi-libc)
+else
+    echo "apt offers no LLVM 20 or later for wasm32-wasi here: the web module is not built"
+fi
+
 missing=()
+# Node runs the web module's tests; a machine may have another vendor's, whose npm Debian's
+# conflicts with.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$package")
