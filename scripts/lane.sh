@@ -58,4 +58,7 @@ if [ "$status" -ne 0 ]; then
     fi
     exit "$status"
 fi
+# The size of the same-digits set the web module was checked on, which ctest shows of a
+# failed test only.
+grep -h '^same digits:' "$build/Testing/Temporary/LastTest.log" 2>/dev/null | sed "s/^/[$name] /" || true
 say "passed"
