@@ -37,15 +37,24 @@ offered() { # PACKAGE...: apt has a version of each (show answers 0 if any one i
         apt-cache show --no-all-versions "$package" >/dev/null 2>&1 || return 1
     done
 }
-wasm_llvm=
-for version in $(apt-cache pkgnames libc++- 2>/dev/null |
-                 sed -n 's/^libc++-\([0-9]\+\)-dev-wasm32$/\1/p' | sort -rn); do
-    if [ "$version" -ge 20 ] && offered clang-$version lld-$version \
-        libc++-$version-dev-wasm32 libc++abi-$version-dev-wasm32 libclang-rt-$version-dev-wasm32; then
-        wasm_llvm=$version
-        break
-    fi
-done
+newest_wasm_llvm() {
+    local version
+    for version in $(apt-cache pkgnames libc++- 2>/dev/null |
+                     sed -n 's/^libc++-\([0-9]\+\)-dev-wasm32$/\1/p' | sort -rn); do
+        if [ "$version" -ge 20 ] && offered clang-$version lld-$version libc++-$version-dev-wasm32 \
+            libc++abi-$version-dev-wasm32 libclang-rt-$version-dev-wasm32; then
+            echo "$version"
+            return
+        fi
+    done
+}
+wasm_llvm=$(newest_wasm_llvm)
+if [ -z "$wasm_llvm" ]; then
+    # A new machine's package lists may be empty, or older than its sources.
+    . "$(dirname "$0")/apt.sh"
+    apt_update
+    wasm_llvm=$(newest_wasm_llvm)
+fi
 if [ -n "$wasm_llvm" ]; then
     packages+=(clang-$wasm_llvm lld-$wasm_llvm libc++-$wasm_llvm-dev-wasm32
         libc++abi-$wasm_llvm-dev-wasm32 libclang-rt-$wasm_llvm-dev-wasm32 wasi-libc)
