@@ -10,7 +10,7 @@
 
 #include "core/buckling.h"
 #include "tests/x11_bells.h"
-#include "ui/text_limit.h"
+#include "ui/text_box.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -425,11 +425,12 @@ bool PasteFromMenu(QLineEdit* box, const QString& text) {
     if (menu == nullptr) {
         return true;
     }
-    // The Paste item, known by the shortcut it shows, which no translation changes.
-    const QString hint = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    // The Paste item, known by its label as Qt translates it; the shortcut after the tab
+    // is shown only on some desktops.
+    const QString label = QCoreApplication::translate("QLineEdit", "&Paste");
     QAction* paste = nullptr;
     for (QAction* action : menu->actions()) {
-        if (action->text().endsWith(u'\t' + hint)) {
+        if (action->text().section(u'\t', 0, 0) == label) {
             paste = action;
         }
     }
@@ -498,6 +499,17 @@ const std::vector<TextPath>& TextPaths() {
          }},
         {"the context menu's Paste", [](InputPathsTest&, QLineEdit* box,
                                         const QString& text) { return PasteFromMenu(box, text); }},
+        // As on a desktop whose menus show no shortcuts, or where an application shortcut
+        // takes the paste keys: the menu's labels are not what refuses a paste.
+        {"the context menu's Paste, no shortcuts shown",
+         [](InputPathsTest&, QLineEdit* box, const QString& text) {
+             constexpr auto kHidden = Qt::AA_DontShowShortcutsInContextMenus;
+             const bool before = QCoreApplication::testAttribute(kHidden);
+             QCoreApplication::setAttribute(kHidden, true);
+             const bool offered = PasteFromMenu(box, text);
+             QCoreApplication::setAttribute(kHidden, before);
+             return offered;
+         }},
         {"a middle click", [](InputPathsTest&, QLineEdit* box,
                               const QString& text) { return PasteSelection(box, text); }},
         {"a drop",

@@ -54,7 +54,7 @@ protected:
 
 struct ControlRow {
     const char* name;
-    const char* kind; // Qt class
+    const char* kind; // the Qt class it is, or one made from it
     const char* container;
     int left, top, width, height; // twips, inside the container
     QString text;
@@ -102,7 +102,7 @@ TEST_F(Form1Test, EveryControlHasItsKindPlaceAndInitialText) {
         SCOPED_TRACE(row.name);
         QWidget* control = Find(QString::fromUtf8(row.name));
         ASSERT_NE(control, nullptr);
-        EXPECT_STREQ(control->metaObject()->className(), row.kind);
+        EXPECT_TRUE(control->inherits(row.kind)) << control->metaObject()->className();
         ASSERT_NE(control->parentWidget(), nullptr);
         EXPECT_EQ(control->parentWidget()->objectName(), QString::fromUtf8(row.container));
         const QPoint inside = control->parentWidget()->contentsRect().topLeft();

@@ -15,7 +15,7 @@
 #include "tests/warning_texts.h"
 
 #include "core/buckling.h"
-#include "ui/text_limit.h"
+#include "ui/text_box.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -10,7 +10,7 @@
 #include "ui/option_buttons.h"
 #include "ui/reader_interfaces.h"
 #include "ui/scheme_pictures.h"
-#include "ui/text_limit.h"
+#include "ui/text_box.h"
 #include "ui/window_font.h"
 
 #include <QComboBox>
@@ -91,9 +91,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, Twips at, Qt::Alignment 
 }
 
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, Twips at) {
-    auto* box = Make<QLineEdit>(parent, name, at);
-    LimitTextLength(box);
-    return box;
+    return Make<TextBox>(parent, name, at);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, Twips at) {
@@ -166,6 +164,7 @@ void Form1::CreateControls() {
         MakeLabel(picture1_, QStringLiteral("Label3"), {4440, 960, 855, 375}, Qt::AlignHCenter);
 
     cmbMaterial_ = Make<QComboBox>(this, QStringLiteral("cmbMaterial"), {5520, 240, 2055, 315});
+    cmbMaterial_->setLineEdit(new TextBox(cmbMaterial_));
     MakePickOnly(cmbMaterial_);
     cmbMaterial_->setInsertPolicy(QComboBox::NoInsert); // the list is fixed
     for (int i = 0; i < buckling::MaterialCount; ++i) {
@@ -174,7 +173,6 @@ void Form1::CreateControls() {
     }
     cmbMaterial_->setCurrentIndex(-1);
     cmbMaterial_->setEditText(QStringLiteral("Материал"));
-    LimitTextLength(cmbMaterial_->lineEdit());
 
     auto* modulusCaption =
         MakeLabel(this, QStringLiteral("Label4"), {5520, 600, 2055, 375}, Qt::AlignHCenter, true);
