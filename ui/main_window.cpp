@@ -163,10 +163,7 @@ void Form1::CreateControls() {
     thickUnit_ =
         MakeLabel(picture1_, QStringLiteral("Label3"), {4440, 960, 855, 375}, Qt::AlignHCenter);
 
-    cmbMaterial_ = Make<QComboBox>(this, QStringLiteral("cmbMaterial"), {5520, 240, 2055, 315});
-    cmbMaterial_->setLineEdit(new TextBox(cmbMaterial_));
-    MakePickOnly(cmbMaterial_);
-    cmbMaterial_->setInsertPolicy(QComboBox::NoInsert); // the list is fixed
+    cmbMaterial_ = Make<MaterialBox>(this, QStringLiteral("cmbMaterial"), {5520, 240, 2055, 315});
     for (int i = 0; i < buckling::MaterialCount; ++i) {
         const std::string_view name = buckling::MaterialListText(i);
         cmbMaterial_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
