@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kravelon developers
 // SPDX-License-Identifier: MIT
 
-#include "ui/accessibility.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 #include "ui/qt_translation.h"

@@ -10,7 +10,7 @@
 //
 // One paste a process, so that each starts from the same memory; bench/paste.sh runs the
 // sizes in turn.
-#include "ui/accessibility.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/main_window.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 // --env=NAME=VALUE sets a variable before the application reads its environment: the
 // tests that CTest discovers carry one ENVIRONMENT entry at most, so a run under another
 // locale names its variables on the command line.
-#include "ui/accessibility.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/platform.h"
 #include "ui/qt_translation.h"
 

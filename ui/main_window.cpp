@@ -8,8 +8,8 @@
 #include "ui/caption_fit.h"
 #include "ui/material_box.h"
 #include "ui/option_buttons.h"
-#include "ui/reader_interfaces.h"
 #include "ui/scheme_pictures.h"
+#include "ui/section_controls.h"
 #include "ui/text_box.h"
 #include "ui/window_font.h"
 
@@ -94,8 +94,9 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, Twips at) {
     return Make<TextBox>(parent, name, at);
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, Twips at) {
-    auto* button = Make<QPushButton>(parent, name, at);
+template <typename Button = QPushButton>
+Button* MakeButton(QWidget* parent, const QString& name, Twips at) {
+    auto* button = Make<Button>(parent, name, at);
     button->setAutoDefault(false); // Enter presses nothing
     return button;
 }
@@ -136,9 +137,8 @@ Form1::Form1(QWidget* parent)
 }
 
 void Form1::CreateControls() {
-    picture1_ = Make<QFrame>(this, QStringLiteral("Picture1"), {120, 240, 5175, 1455});
+    picture1_ = Make<SectionFrame>(this, QStringLiteral("Picture1"), {120, 240, 5175, 1455});
     picture1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    accessibility::ShowAsPanel(picture1_);
 
     heading_ = MakeLabel(picture1_, Indexed("Label1", 0), {120, 0, 4935, 255}, Qt::AlignHCenter);
     SetCaption(heading_, QStringLiteral("Параметры сечения"));
@@ -146,9 +146,8 @@ void Form1::CreateControls() {
     const QString sectionTexts[] = {QStringLiteral("Труба"),
                                     QStringLiteral("Произвольное сечение")};
     for (int i = 0; i < 2; ++i) {
-        auto* button =
-            MakeButton(picture1_, Indexed("Option1", i), {120, 360 + 600 * i, 2175, 375});
-        ShowAsRadioButton(button); // one of two, of which one stays chosen
+        auto* button = MakeButton<SectionButton>(picture1_, Indexed("Option1", i),
+                                                 {120, 360 + 600 * i, 2175, 375});
         button->setText(sectionTexts[i]);
         button->setCheckable(true);
         FitButtonCaption(button);

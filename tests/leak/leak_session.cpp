@@ -6,7 +6,7 @@
 // and the about box, and closes the window, which ends exec(). Under LeakSanitizer
 // everything still allocated at exit is a leak, save the entries of lsan.supp.
 #include "tests/gui_support.h"
-#include "ui/accessibility.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/qt_translation.h"
 
 #include <QLabel>
