@@ -10,7 +10,7 @@
 //
 // One paste a process, so that each starts from the same memory; bench/paste.sh runs the
 // sizes in turn.
-#include "ui/accessible_interfaces.h"
+#include "ui/application.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
     }
     const qsizetype characters = std::atoll(argv[1]) * 1'000'000;
     QApplication app(argc, argv);
-    accessibility::InstallInterfaces();
+    SetUpApplication(app);
     Form1 window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
