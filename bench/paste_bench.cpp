@@ -15,8 +15,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -113,9 +113,10 @@ int main(int argc, char* argv[]) {
 
     QApplication::clipboard()->clear(); // what the clipboard held is not the window's
     QTest::qWait(200);
-    std::printf("%5lld MB  %-4s  %-8s  answers after %8.1f ms  resident %6.1f -> %6.1f MiB (peak %.1f)\n",
-                static_cast<long long>(characters / 1'000'000), fromMenu ? "menu" : "keys",
-                box->text().size() == characters ? "taken" : "refused", answeredMs, before,
-                StatusMiB("VmRSS"), StatusMiB("VmHWM"));
+    std::printf(
+        "%5lld MB  %-4s  %-8s  answers after %8.1f ms  resident %6.1f -> %6.1f MiB (peak %.1f)\n",
+        static_cast<long long>(characters / 1'000'000), fromMenu ? "menu" : "keys",
+        box->text().size() == characters ? "taken" : "refused", answeredMs, before,
+        StatusMiB("VmRSS"), StatusMiB("VmHWM"));
     return 0;
 }

@@ -226,8 +226,8 @@ private:
 };
 
 // An editable combo box named by its accessible name. Qt's own interface names it by
-// the text in its edit field on Linux, so a reader would say "Алюминий" for the material
-// box once a row is picked and never "Материал".
+// the text in its edit field on Linux, so a reader would say the picked material's name
+// for the material box once a row is picked, and never the box's own name.
 class NamedComboBox : public QAccessibleWidget {
 public:
     explicit NamedComboBox(QWidget* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}

@@ -4,7 +4,7 @@
 // Accessible interfaces in place of Qt's own where a screen reader would read them wrong:
 // the window as a frame named by its title, the section box as a panel, the section
 // buttons, which act as option buttons, as radio buttons, the material box named
-// "Материал" whatever row is chosen, captions that offer their text as text, text boxes
+// by its own name whatever row is chosen, captions that offer their text as text, text boxes
 // whose text is read whole, and the notification that speaks an Announcer's texts.
 #pragma once
 

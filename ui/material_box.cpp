@@ -13,8 +13,8 @@
 MaterialBox::MaterialBox(QWidget* parent) : QComboBox(parent) {
     setLineEdit(new TextBox(this));
     setInsertPolicy(QComboBox::NoInsert); // the list is fixed
-    // The completer would rewrite the text as it is typed ("т" becomes "титан") and
-    // pick the row it completed to.
+    // The completer would rewrite the text as it is typed (a first letter becomes the
+    // whole name of a material, in lower case) and pick the row it completed to.
     setCompleter(nullptr);
     // A wheel turn would also take the focus.
     setFocusPolicy(Qt::StrongFocus);
