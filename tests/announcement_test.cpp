@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QTestAccessibility>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -48,16 +51,38 @@ protected:
         WindowTest::SetUp();
         notification_ = Find<Announcer>(QStringLiteral("announcement"));
         heard_ = new ShowingsHeard(notification_);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // From Qt 6.8 on, Qt hands announcements to the platform alone. Qt's own test
+        // handler records each event instead, as Qt's tests do: it records only while
+        // accessibility is active, which no reader makes it under offscreen, so it is set
+        // active here, as Qt's tests do too.
+        QTestAccessibility::initialize();
+        QAccessible::setActive(true);
+        ClearEvents();
+#endif
+    }
+    void TearDown() override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        ClearEvents();
+        QTestAccessibility::cleanup();
+        QAccessible::setActive(false);
+#endif
+        WindowTest::TearDown();
     }
 
-    // What a reader was given to speak on its own since the last call. From Qt 6.8 on,
-    // Qt hands announcements to the platform alone, and only the text spoken last is seen
-    // here; that each one is heard, once, is for the tests over the real bus.
+    // What a reader was given to speak on its own since the last call, in order.
     std::vector<QString> Spoken() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         EXPECT_FALSE(notification_->isVisible()) << "the notification is not used";
-        const QString last = notification_->Text();
-        return last.isEmpty() ? std::vector<QString>{} : std::vector<QString>{last};
+        std::vector<QString> announced;
+        for (const QAccessibleEvent* event : QTestAccessibility::events()) {
+            if (event->type() == QAccessible::Announcement) {
+                announced.push_back(
+                    static_cast<const QAccessibleAnnouncementEvent*>(event)->message());
+            }
+        }
+        ClearEvents();
+        return announced;
 #else
         return heard_->Take();
 #endif
@@ -68,6 +93,14 @@ protected:
     }
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The handler keeps copies of the events it recorded, and leaves them to its user.
+    static void ClearEvents() {
+        qDeleteAll(QTestAccessibility::events());
+        QTestAccessibility::clearEvents();
+    }
+#endif
+
     Announcer* notification_ = nullptr;
     ShowingsHeard* heard_ = nullptr;
 };
