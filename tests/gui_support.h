@@ -87,6 +87,35 @@ inline QString WithSeparator(QString pointText) {
     return pointText.replace(u'.', ExpectedSeparator());
 }
 
+// The section kinds: none chosen (as at the start), the tube, the arbitrary section.
+enum class Kind { None, Tube, Arbitrary };
+
+// What the section box shows for a kind.
+struct SectionView {
+    QString heading;                  // Label1(0)
+    QString firstSymbol, firstUnit;   // Label6(0), Label2
+    bool firstShown, secondShown;     // txtDiamInert, txtThick
+    bool secondCaptionsShown;         // Label6(1) and Label3
+    QString secondSymbol, secondUnit; // Label6(1), Label3 (while shown with txtThick)
+};
+
+inline const SectionView& ViewOf(Kind kind) {
+    static const SectionView views[] = {
+        {QStringLiteral("Параметры сечения"), {}, {}, false, false, true, {}, {}},
+        {QStringLiteral("Размеры сечения трубы"), QStringLiteral("D ="), QStringLiteral("мм"), true,
+         true, true, QStringLiteral("s ="), QStringLiteral("мм")},
+        {QStringLiteral("Минимальный главный момент инерции сечения"),
+         QStringLiteral("I ="),
+         QStringLiteral("мм^4"),
+         true,
+         false,
+         false,
+         {},
+         {}},
+    };
+    return views[static_cast<int>(kind)];
+}
+
 // What the user saw in a message box.
 struct SeenBox {
     QString title;

@@ -231,8 +231,6 @@ const std::vector<SectionPath>& SectionPaths() {
     return paths;
 }
 
-enum class Kind { None, Tube, Arbitrary };
-
 struct SectionStep {
     const char* path;
     int button;
@@ -252,29 +250,16 @@ protected:
         FAIL() << "no path " << pathName;
     }
     void ExpectView(Kind kind) {
+        const SectionView& view = ViewOf(kind);
         EXPECT_EQ(Option(0)->isChecked(), kind == Kind::Tube);
         EXPECT_EQ(Option(1)->isChecked(), kind == Kind::Arbitrary);
-        EXPECT_EQ(Shown(QStringLiteral("txtDiamInert")), kind != Kind::None);
-        EXPECT_EQ(Shown(QStringLiteral("txtThick")), kind == Kind::Tube);
-        EXPECT_EQ(Shown(QStringLiteral("Label6(1)")), kind != Kind::Arbitrary);
-        EXPECT_EQ(Shown(QStringLiteral("Label3")), kind != Kind::Arbitrary);
-        switch (kind) {
-        case Kind::None:
-            EXPECT_EQ(Text(QStringLiteral("Label1(0)")), QStringLiteral("Параметры сечения"));
-            EXPECT_EQ(Text(QStringLiteral("Label6(0)")), QString());
-            break;
-        case Kind::Tube:
-            EXPECT_EQ(Text(QStringLiteral("Label1(0)")), QStringLiteral("Размеры сечения трубы"));
-            EXPECT_EQ(Text(QStringLiteral("Label6(0)")), QStringLiteral("D ="));
-            EXPECT_EQ(Text(QStringLiteral("Label2")), QStringLiteral("мм"));
-            break;
-        case Kind::Arbitrary:
-            EXPECT_EQ(Text(QStringLiteral("Label1(0)")),
-                      QStringLiteral("Минимальный главный момент инерции сечения"));
-            EXPECT_EQ(Text(QStringLiteral("Label6(0)")), QStringLiteral("I ="));
-            EXPECT_EQ(Text(QStringLiteral("Label2")), QStringLiteral("мм^4"));
-            break;
-        }
+        EXPECT_EQ(Shown(QStringLiteral("txtDiamInert")), view.firstShown);
+        EXPECT_EQ(Shown(QStringLiteral("txtThick")), view.secondShown);
+        EXPECT_EQ(Shown(QStringLiteral("Label6(1)")), view.secondCaptionsShown);
+        EXPECT_EQ(Shown(QStringLiteral("Label3")), view.secondCaptionsShown);
+        EXPECT_EQ(Text(QStringLiteral("Label1(0)")), view.heading);
+        EXPECT_EQ(Text(QStringLiteral("Label6(0)")), view.firstSymbol);
+        EXPECT_EQ(Text(QStringLiteral("Label2")), view.firstUnit);
     }
 };
 

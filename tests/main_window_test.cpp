@@ -210,42 +210,38 @@ TEST_F(Form1Test, StartsWithNoSectionKindAndEmptyResult) {
     }
 }
 
-struct SectionView {
-    const char* button;
-    QString heading, symbol0, unit0;
-    bool thicknessShown;
-};
-
 TEST_F(Form1Test, SectionKindShowsItsInputsAndKeepsTheTexts) {
-    const std::vector<SectionView> views{
-        {"Option1(0)", "Размеры сечения трубы", "D =", "мм", true},
-        {"Option1(1)", "Минимальный главный момент инерции сечения", "I =", "мм^4", false},
-        {"Option1(1)", "Минимальный главный момент инерции сечения", "I =", "мм^4", false},
-        {"Option1(0)", "Размеры сечения трубы", "D =", "мм", true},
-        {"Option1(0)", "Размеры сечения трубы", "D =", "мм", true},
+    struct Step {
+        const char* button;
+        Kind kind;
+    };
+    const std::vector<Step> steps{
+        {"Option1(0)", Kind::Tube},      {"Option1(1)", Kind::Arbitrary},
+        {"Option1(1)", Kind::Arbitrary}, {"Option1(0)", Kind::Tube},
+        {"Option1(0)", Kind::Tube},
     };
     Click(QStringLiteral("Option1(0)"));
     Type(QStringLiteral("txtDiamInert"), QStringLiteral("50"));
     Type(QStringLiteral("txtThick"), QStringLiteral("5"));
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        const SectionView& view = views[i];
-        SCOPED_TRACE(testing::Message() << "step " << i << ": " << view.button << ", expected "
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const SectionView& view = ViewOf(steps[i].kind);
+        SCOPED_TRACE(testing::Message() << "step " << i << ": " << steps[i].button << ", expected "
                                         << view.heading.toStdString());
-        Click(QString::fromUtf8(view.button));
-        const bool tube = view.thicknessShown;
+        Click(QString::fromUtf8(steps[i].button));
+        const bool tube = steps[i].kind == Kind::Tube;
         EXPECT_TRUE(Find<QPushButton>(QStringLiteral("Option1(0)"))->isChecked() == tube);
         EXPECT_TRUE(Find<QPushButton>(QStringLiteral("Option1(1)"))->isChecked() == !tube);
         EXPECT_EQ(Text(QStringLiteral("Label1(0)")), view.heading);
-        EXPECT_EQ(Text(QStringLiteral("Label6(0)")), view.symbol0);
-        EXPECT_EQ(Text(QStringLiteral("Label2")), view.unit0);
+        EXPECT_EQ(Text(QStringLiteral("Label6(0)")), view.firstSymbol);
+        EXPECT_EQ(Text(QStringLiteral("Label2")), view.firstUnit);
         EXPECT_TRUE(Shown(QStringLiteral("txtDiamInert")));
         EXPECT_TRUE(Shown(QStringLiteral("Label2")));
-        EXPECT_EQ(Shown(QStringLiteral("txtThick")), tube);
-        EXPECT_EQ(Shown(QStringLiteral("Label6(1)")), tube);
-        EXPECT_EQ(Shown(QStringLiteral("Label3")), tube);
-        if (tube) {
-            EXPECT_EQ(Text(QStringLiteral("Label6(1)")), QStringLiteral("s ="));
-            EXPECT_EQ(Text(QStringLiteral("Label3")), QStringLiteral("мм"));
+        EXPECT_EQ(Shown(QStringLiteral("txtThick")), view.secondShown);
+        EXPECT_EQ(Shown(QStringLiteral("Label6(1)")), view.secondCaptionsShown);
+        EXPECT_EQ(Shown(QStringLiteral("Label3")), view.secondCaptionsShown);
+        if (view.secondShown) {
+            EXPECT_EQ(Text(QStringLiteral("Label6(1)")), view.secondSymbol);
+            EXPECT_EQ(Text(QStringLiteral("Label3")), view.secondUnit);
         }
         EXPECT_EQ(Text(QStringLiteral("txtDiamInert")), QStringLiteral("50"));
         EXPECT_EQ(Text(QStringLiteral("txtThick")), QStringLiteral("5"));

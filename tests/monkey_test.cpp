@@ -605,15 +605,15 @@ protected:
 
         if (effect.section) {
             const bool tube = *effect.section == 0;
+            const SectionView& view = ViewOf(tube ? Kind::Tube : Kind::Arbitrary);
             expected.tubeDown = tube;
             expected.arbitraryDown = !tube;
-            expected.diamShown = true;
-            expected.thickShown = tube;
-            expected.thickCaptionShown = tube;
-            expected.heading = tube ? QStringLiteral("Размеры сечения трубы")
-                                    : QStringLiteral("Минимальный главный момент инерции сечения");
-            expected.diamSymbol = tube ? QStringLiteral("D =") : QStringLiteral("I =");
-            expected.diamUnit = tube ? QStringLiteral("мм") : QStringLiteral("мм^4");
+            expected.diamShown = view.firstShown;
+            expected.thickShown = view.secondShown;
+            expected.thickCaptionShown = view.secondCaptionsShown;
+            expected.heading = view.heading;
+            expected.diamSymbol = view.firstSymbol;
+            expected.diamUnit = view.firstUnit;
         }
 
         if (effect.scheme) {
