@@ -116,6 +116,8 @@ TEST_F(ReaderTest, EveryPressSpeaksItsResultOnce) {
     for (const Row row : {Row{0, "Критическая нагрузка Fkr равно 89385.3 Н"},
                           Row{0, "Критическая нагрузка Fkr равно 89385.3 Н"},
                           Row{1, "Критическая нагрузка q равно 85027.6 Н/м"}}) {
+        [&] { // a failed row ends only itself
+        }();
         SCOPED_TRACE(testing::Message()
                      << "Command1(" << row.scheme << "): expected " << row.spoken);
         const QString button = QStringLiteral("Command1(%1)").arg(row.scheme);
@@ -248,21 +250,23 @@ TEST_F(ReaderTest, FilledBoxesReadWhole) {
         boxes.push_back(Find(QString::fromUtf8(name)));
     }
     for (QWidget* box : boxes) {
-        const QString shown = static_cast<QLineEdit*>(box)->text();
-        SCOPED_TRACE((box == material->lineEdit() ? std::string("cmbMaterial")
-                                                  : box->objectName().toStdString()) +
-                     " holding " + shown.toStdString());
-        QAccessibleTextInterface* text =
-            QAccessible::queryAccessibleInterface(box)->textInterface();
-        ASSERT_NE(text, nullptr);
-        ASSERT_EQ(text->characterCount(), shown.size());
-        EXPECT_EQ(text->text(0, text->characterCount()), shown);
-        for (int offset = 0; offset <= shown.size(); ++offset) {
-            int start = -1, end = -1;
-            text->attributes(offset, &start, &end);
-            EXPECT_EQ(start, 0) << offset;
-            EXPECT_EQ(end, shown.size()) << offset;
-        }
+        [&] { // a failed row ends only itself
+            const QString shown = static_cast<QLineEdit*>(box)->text();
+            SCOPED_TRACE((box == material->lineEdit() ? std::string("cmbMaterial")
+                                                      : box->objectName().toStdString()) +
+                         " holding " + shown.toStdString());
+            QAccessibleTextInterface* text =
+                QAccessible::queryAccessibleInterface(box)->textInterface();
+            ASSERT_NE(text, nullptr);
+            ASSERT_EQ(text->characterCount(), shown.size());
+            EXPECT_EQ(text->text(0, text->characterCount()), shown);
+            for (int offset = 0; offset <= shown.size(); ++offset) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                EXPECT_EQ(start, 0) << offset;
+                EXPECT_EQ(end, shown.size()) << offset;
+            }
+        }();
     }
 }
 
