@@ -5,17 +5,20 @@
 // the window answers the next click (a scheme press, whose warning box opens), and the
 // resident memory before, after the paste has settled, and at its peak.
 //
-//   paste_bench MEGABYTES     pastes MEGABYTES million digits into the length box
+//   paste_bench MEGABYTES [keys]  pastes MEGABYTES million digits into the length box
+//   paste_bench MEGABYTES menu    the same with the context menu's Paste
 //
 // One paste a process, so that each starts from the same memory; bench/paste.sh runs the
 // sizes in turn.
-#include "ui/accessibility.h"
+#include "ui/application.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -55,16 +58,37 @@ void PressUntilBox(QPushButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Pastes with the Paste item of the box's context menu, known by its label as Qt
+// translates it.
+void PasteFromMenu(QLineEdit* box) {
+    QContextMenuEvent request(QContextMenuEvent::Mouse, box->rect().center(),
+                              box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        return;
+    }
+    const QString label = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == label) {
+            action->trigger();
+        }
+    }
+    menu->close();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: paste_bench MEGABYTES\n");
+    const std::string path = argc == 3 ? argv[2] : "keys";
+    const bool fromMenu = path == "menu";
+    if (argc < 2 || argc > 3 || (path != "keys" && !fromMenu)) {
+        std::fprintf(stderr, "usage: paste_bench MEGABYTES [keys|menu]\n");
         return 2;
     }
     const qsizetype characters = std::atoll(argv[1]) * 1'000'000;
     QApplication app(argc, argv);
-    accessibility::InstallInterfaces();
+    SetUpApplication(app);
     Form1 window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
@@ -79,15 +103,20 @@ int main(int argc, char* argv[]) {
     QApplication::clipboard()->setText(QString(characters, u'7'));
     QElapsedTimer clock;
     clock.start();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    if (fromMenu) {
+        PasteFromMenu(box);
+    } else {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
     PressUntilBox(scheme); // nothing chosen yet, so it warns
     const double answeredMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
 
     QApplication::clipboard()->clear(); // what the clipboard held is not the window's
     QTest::qWait(200);
-    std::printf("%5lld MB  %-8s  answers after %8.1f ms  resident %6.1f -> %6.1f MiB (peak %.1f)\n",
-                static_cast<long long>(characters / 1'000'000),
-                box->text().size() == characters ? "taken" : "refused", answeredMs, before,
-                StatusMiB("VmRSS"), StatusMiB("VmHWM"));
+    std::printf(
+        "%5lld MB  %-4s  %-8s  answers after %8.1f ms  resident %6.1f -> %6.1f MiB (peak %.1f)\n",
+        static_cast<long long>(characters / 1'000'000), fromMenu ? "menu" : "keys",
+        box->text().size() == characters ? "taken" : "refused", answeredMs, before,
+        StatusMiB("VmRSS"), StatusMiB("VmHWM"));
     return 0;
 }

@@ -172,11 +172,13 @@ TEST_F(AccessibilityTest, ResultBoxNameGivesTheUnitOfTheResult) {
     EnterTube();
     EXPECT_TRUE(NameOf(QStringLiteral("txtResult")).startsWith(QStringLiteral("Критическая")));
     for (const int scheme : {1, 0, 3}) {
-        SCOPED_TRACE(testing::Message() << "Command1(" << scheme << ")");
-        ASSERT_TRUE(PressScheme(scheme).empty());
-        const QString unit = Find<QLabel>(QStringLiteral("Label8"))->text();
-        EXPECT_EQ(NameOf(QStringLiteral("txtResult")),
-                  QStringLiteral("Критическая нагрузка, ") + unit);
+        [&] { // a failed row ends only itself
+            SCOPED_TRACE(testing::Message() << "Command1(" << scheme << ")");
+            ASSERT_TRUE(PressScheme(scheme).empty());
+            const QString unit = Find<QLabel>(QStringLiteral("Label8"))->text();
+            EXPECT_EQ(NameOf(QStringLiteral("txtResult")),
+                      QStringLiteral("Критическая нагрузка, ") + unit);
+        }();
     }
 }
 
@@ -220,24 +222,26 @@ TEST_F(AnnouncementTest, CaptionsOfferTheirTextAsText) {
     EnterTube();
     ASSERT_TRUE(PressWithSpace(QStringLiteral("Command1(1)")).empty());
     for (const char* name : {"Label7", "Label8", "Label5", "Label1(0)"}) {
-        SCOPED_TRACE(name);
-        auto* label = Find<QLabel>(QString::fromUtf8(name));
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
-        ASSERT_NE(face->textInterface(), nullptr);
-        QAccessibleTextInterface* text = face->textInterface();
-        EXPECT_EQ(text->characterCount(), label->text().size());
-        EXPECT_EQ(text->text(0, text->characterCount()), label->text());
-        EXPECT_EQ(face->text(QAccessible::Name), label->text());
-        // Each character's box lies inside the label, one after another.
-        const QRect onScreen(label->mapToGlobal(QPoint()), label->size());
-        int left = onScreen.left();
-        for (int i = 0; i < text->characterCount(); ++i) {
-            const QRect box = text->characterRect(i);
-            EXPECT_TRUE(onScreen.contains(box.center())) << i;
-            EXPECT_GE(box.left(), left) << i;
-            left = box.left();
-            EXPECT_EQ(text->offsetAtPoint(box.center()), i);
-        }
+        [&] { // a failed row ends only itself
+            SCOPED_TRACE(name);
+            auto* label = Find<QLabel>(QString::fromUtf8(name));
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+            ASSERT_NE(face->textInterface(), nullptr);
+            QAccessibleTextInterface* text = face->textInterface();
+            EXPECT_EQ(text->characterCount(), label->text().size());
+            EXPECT_EQ(text->text(0, text->characterCount()), label->text());
+            EXPECT_EQ(face->text(QAccessible::Name), label->text());
+            // Each character's box lies inside the label, one after another.
+            const QRect onScreen(label->mapToGlobal(QPoint()), label->size());
+            int left = onScreen.left();
+            for (int i = 0; i < text->characterCount(); ++i) {
+                const QRect box = text->characterRect(i);
+                EXPECT_TRUE(onScreen.contains(box.center())) << i;
+                EXPECT_GE(box.left(), left) << i;
+                left = box.left();
+                EXPECT_EQ(text->offsetAtPoint(box.center()), i);
+            }
+        }();
     }
 }
 

@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QTestAccessibility>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -48,16 +51,38 @@ protected:
         WindowTest::SetUp();
         notification_ = Find<Announcer>(QStringLiteral("announcement"));
         heard_ = new ShowingsHeard(notification_);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // From Qt 6.8 on, Qt hands announcements to the platform alone. Qt's own test
+        // handler records each event instead, as Qt's tests do: it records only while
+        // accessibility is active, which no reader makes it under offscreen, so it is set
+        // active here, as Qt's tests do too.
+        QTestAccessibility::initialize();
+        QAccessible::setActive(true);
+        ClearEvents();
+#endif
+    }
+    void TearDown() override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        ClearEvents();
+        QTestAccessibility::cleanup();
+        QAccessible::setActive(false);
+#endif
+        WindowTest::TearDown();
     }
 
-    // What a reader was given to speak on its own since the last call. From Qt 6.8 on,
-    // Qt hands announcements to the platform alone, and only the text spoken last is seen
-    // here; that each one is heard, once, is for the tests over the real bus.
+    // What a reader was given to speak on its own since the last call, in order.
     std::vector<QString> Spoken() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         EXPECT_FALSE(notification_->isVisible()) << "the notification is not used";
-        const QString last = notification_->Text();
-        return last.isEmpty() ? std::vector<QString>{} : std::vector<QString>{last};
+        std::vector<QString> announced;
+        for (const QAccessibleEvent* event : QTestAccessibility::events()) {
+            if (event->type() == QAccessible::Announcement) {
+                announced.push_back(
+                    static_cast<const QAccessibleAnnouncementEvent*>(event)->message());
+            }
+        }
+        ClearEvents();
+        return announced;
 #else
         return heard_->Take();
 #endif
@@ -68,6 +93,14 @@ protected:
     }
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The handler keeps copies of the events it recorded, and leaves them to its user.
+    static void ClearEvents() {
+        qDeleteAll(QTestAccessibility::events());
+        QTestAccessibility::clearEvents();
+    }
+#endif
+
     Announcer* notification_ = nullptr;
     ShowingsHeard* heard_ = nullptr;
 };
@@ -83,6 +116,8 @@ TEST_F(ReaderTest, EveryPressSpeaksItsResultOnce) {
     for (const Row row : {Row{0, "Критическая нагрузка Fkr равно 89385.3 Н"},
                           Row{0, "Критическая нагрузка Fkr равно 89385.3 Н"},
                           Row{1, "Критическая нагрузка q равно 85027.6 Н/м"}}) {
+        [&] { // a failed row ends only itself
+        }();
         SCOPED_TRACE(testing::Message()
                      << "Command1(" << row.scheme << "): expected " << row.spoken);
         const QString button = QStringLiteral("Command1(%1)").arg(row.scheme);
@@ -215,21 +250,23 @@ TEST_F(ReaderTest, FilledBoxesReadWhole) {
         boxes.push_back(Find(QString::fromUtf8(name)));
     }
     for (QWidget* box : boxes) {
-        const QString shown = static_cast<QLineEdit*>(box)->text();
-        SCOPED_TRACE((box == material->lineEdit() ? std::string("cmbMaterial")
-                                                  : box->objectName().toStdString()) +
-                     " holding " + shown.toStdString());
-        QAccessibleTextInterface* text =
-            QAccessible::queryAccessibleInterface(box)->textInterface();
-        ASSERT_NE(text, nullptr);
-        ASSERT_EQ(text->characterCount(), shown.size());
-        EXPECT_EQ(text->text(0, text->characterCount()), shown);
-        for (int offset = 0; offset <= shown.size(); ++offset) {
-            int start = -1, end = -1;
-            text->attributes(offset, &start, &end);
-            EXPECT_EQ(start, 0) << offset;
-            EXPECT_EQ(end, shown.size()) << offset;
-        }
+        [&] { // a failed row ends only itself
+            const QString shown = static_cast<QLineEdit*>(box)->text();
+            SCOPED_TRACE((box == material->lineEdit() ? std::string("cmbMaterial")
+                                                      : box->objectName().toStdString()) +
+                         " holding " + shown.toStdString());
+            QAccessibleTextInterface* text =
+                QAccessible::queryAccessibleInterface(box)->textInterface();
+            ASSERT_NE(text, nullptr);
+            ASSERT_EQ(text->characterCount(), shown.size());
+            EXPECT_EQ(text->text(0, text->characterCount()), shown);
+            for (int offset = 0; offset <= shown.size(); ++offset) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                EXPECT_EQ(start, 0) << offset;
+                EXPECT_EQ(end, shown.size()) << offset;
+            }
+        }();
     }
 }
 

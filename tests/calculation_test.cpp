@@ -67,8 +67,11 @@ TEST(CalcCriticalLoad, WorkedExamples) {
             expected.replace(expected.find('.'), 1, separator);
             const auto outcome = CalcCriticalLoad(input, separator);
             const auto* result = std::get_if<CalcResult>(&outcome);
-            ASSERT_NE(result, nullptr)
-                << Describe(input) << ": warned " << std::get<CalcWarning>(outcome).text;
+            if (result == nullptr) { // the other rows still run
+                ADD_FAILURE() << Describe(input) << ": warned "
+                              << std::get<CalcWarning>(outcome).text;
+                continue;
+            }
             EXPECT_EQ(result->value, expected) << Describe(input);
             EXPECT_EQ(result->symbol, symbol) << Describe(input);
             EXPECT_EQ(result->unit, unit) << Describe(input);
@@ -100,8 +103,10 @@ TEST(CalcCriticalLoad, ReadsEveryBoxWithTheGivenSeparator) {
     for (const auto& [input, separator, value] : cases) {
         const auto outcome = CalcCriticalLoad(input, separator);
         const auto* result = std::get_if<CalcResult>(&outcome);
-        ASSERT_NE(result, nullptr)
-            << Describe(input) << ": warned " << std::get<CalcWarning>(outcome).text;
+        if (result == nullptr) { // the other rows still run
+            ADD_FAILURE() << Describe(input) << ": warned " << std::get<CalcWarning>(outcome).text;
+            continue;
+        }
         EXPECT_EQ(result->value, value) << Describe(input) << ", separator " << separator;
     }
 }
@@ -138,7 +143,10 @@ TEST(CalcCriticalLoad, WarnsOfTheFirstFailedCheckOnly) {
     for (const auto& [input, warning] : cases) {
         const auto outcome = CalcCriticalLoad(input, ",");
         const auto* shown = std::get_if<CalcWarning>(&outcome);
-        ASSERT_NE(shown, nullptr) << Describe(input) << ": gave a result";
+        if (shown == nullptr) { // the other rows still run
+            ADD_FAILURE() << Describe(input) << ": gave a result";
+            continue;
+        }
         EXPECT_EQ(shown->text, warning) << Describe(input);
     }
 }
@@ -157,8 +165,10 @@ TEST(CalcCriticalLoad, ValuesBeyondTheDoubleRangeWarnInsteadOfShowingNonsense) {
     for (const auto& input : cases) {
         const auto outcome = CalcCriticalLoad(input, ".");
         const auto* shown = std::get_if<CalcWarning>(&outcome);
-        ASSERT_NE(shown, nullptr) << Describe(input) << ": showed "
-                                  << std::get<CalcResult>(outcome).value;
+        if (shown == nullptr) { // the other rows still run
+            ADD_FAILURE() << Describe(input) << ": showed " << std::get<CalcResult>(outcome).value;
+            continue;
+        }
         EXPECT_EQ(shown->text, kOutOfRange) << Describe(input);
     }
 }

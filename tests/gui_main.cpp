@@ -7,9 +7,7 @@
 // --env=NAME=VALUE sets a variable before the application reads its environment: the
 // tests that CTest discovers carry one ENVIRONMENT entry at most, so a run under another
 // locale names its variables on the command line.
-#include "ui/accessibility.h"
-#include "ui/platform.h"
-#include "ui/qt_translation.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -32,8 +30,6 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    SetUpPlatform();
-    InstallQtRussian(app);
-    accessibility::InstallInterfaces();
+    SetUpApplication(app);
     return RUN_ALL_TESTS();
 }

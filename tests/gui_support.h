@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,35 @@ inline QString WithSeparator(QString pointText) {
     return pointText.replace(u'.', ExpectedSeparator());
 }
 
+// The section kinds: none chosen (as at the start), the tube, the arbitrary section.
+enum class Kind { None, Tube, Arbitrary };
+
+// What the section box shows for a kind.
+struct SectionView {
+    QString heading;                  // Label1(0)
+    QString firstSymbol, firstUnit;   // Label6(0), Label2
+    bool firstShown, secondShown;     // txtDiamInert, txtThick
+    bool secondCaptionsShown;         // Label6(1) and Label3
+    QString secondSymbol, secondUnit; // Label6(1), Label3 (while shown with txtThick)
+};
+
+inline const SectionView& ViewOf(Kind kind) {
+    static const SectionView views[] = {
+        {QStringLiteral("Параметры сечения"), {}, {}, false, false, true, {}, {}},
+        {QStringLiteral("Размеры сечения трубы"), QStringLiteral("D ="), QStringLiteral("мм"), true,
+         true, true, QStringLiteral("s ="), QStringLiteral("мм")},
+        {QStringLiteral("Минимальный главный момент инерции сечения"),
+         QStringLiteral("I ="),
+         QStringLiteral("мм^4"),
+         true,
+         false,
+         false,
+         {},
+         {}},
+    };
+    return views[static_cast<int>(kind)];
+}
+
 // What the user saw in a message box.
 struct SeenBox {
     QString title;
@@ -94,26 +124,50 @@ struct SeenBox {
     std::vector<QMessageBox::StandardButton> buttons;
 };
 
-// Runs `action` and closes, with a click on its OK button, every message box it opens.
+// How a caught message box is closed: keys or a click, as a user closes it.
+using BoxCloser = std::function<void(QMessageBox*)>;
+
+// Runs `action` and closes every message box it opens: with a click on its OK button, or
+// with `close`, which may use the keys and so waits until the box has the focus (a box
+// that has not had it for 2 s is closed and marked "(never had the focus)": a failure,
+// not a hang). A box that `close` leaves open is closed and marked "(did not close)".
 // Returns what the boxes showed, in order.
-inline std::vector<SeenBox> CatchBoxes(const std::function<void()>& action) {
+inline std::vector<SeenBox> CatchBoxes(const std::function<void()>& action,
+                                       const BoxCloser& close = nullptr) {
     std::vector<SeenBox> seen;
     QTimer poll;
     poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+    QElapsedTimer unfocused; // how long a box has been up without the focus
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) {
+            unfocused.invalidate();
             return;
         }
         SeenBox shown{box->windowTitle(), box->text(), box->icon(), {}};
         for (QAbstractButton* button : box->buttons()) {
             shown.buttons.push_back(box->standardButton(button));
         }
+        if (close != nullptr && !box->isActiveWindow()) {
+            if (!unfocused.isValid()) {
+                unfocused.start();
+            } else if (unfocused.elapsed() > 2000) {
+                shown.title += QStringLiteral(" (never had the focus)");
+                seen.push_back(shown);
+                box->done(0);
+            }
+            return;
+        }
+        unfocused.invalidate();
         seen.push_back(shown);
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        if (close != nullptr) {
+            close(box);
+        } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             QTest::mouseClick(ok, Qt::LeftButton);
-        } else {
-            box->done(0);
+        }
+        if (box->isVisible()) {
+            box->done(0); // the window must never be left behind a box
+            seen.back().title += QStringLiteral(" (did not close)");
         }
     });
     poll.start();

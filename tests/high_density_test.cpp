@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,46 @@ TEST_F(HighDensityTest, SchemeButtonsLookAsTheDesktopsStyleDrawsThem) {
         reference.setAutoDefault(false);
         ASSERT_EQ(reference.style(), QApplication::style());
         EXPECT_EQ(render(button), render(&reference));
+    }
+}
+
+// A pressed scheme button shows that it is pressed as the style shows it for any push
+// button: its picture moves by the style's shift, to within a device pixel, at every ratio.
+// Run under a style that shifts (the Windows style, by 1 pixel; Fusion does not shift).
+TEST_F(HighDensityTest, PressedSchemeButtonMovesItsPictureAsTheStyleShiftsIt) {
+    const double ratio = Ratio();
+    auto* first = Find<QPushButton>(QStringLiteral("Command1(0)"));
+    const QPointF shift(first->style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal),
+                        first->style()->pixelMetric(QStyle::PM_ButtonShiftVertical));
+    ASSERT_NE(shift, QPointF()) << "the style shifts no pressed picture: nothing to see";
+    const auto render = [&](QWidget* button) {
+        QImage image(button->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(window.palette().color(QPalette::Window));
+        button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    for (int i = 0; i < pictures::kSchemeCount; ++i) {
+        [&] { // a failed row ends only itself
+            SCOPED_TRACE(testing::Message() << "scheme " << i << " at ratio " << ratio);
+            auto* button = Find<QPushButton>(QStringLiteral("Command1(%1)").arg(i));
+            // The picture is as tall as the button: moved, its last rows go past the edge.
+            const int margin = static_cast<int>(std::ceil(3 * ratio));
+            const QImage whole = Expected(i, ratio);
+            const QImage picture = whole.copy(whole.rect().adjusted(0, 0, -margin, -margin));
+            const QImage up = render(button);
+            button->setDown(true);
+            const QImage down = render(button);
+            button->setDown(false);
+            const auto atUp = ::Find(up, picture, up.rect());
+            const auto atDown = ::Find(down, picture, down.rect());
+            ASSERT_TRUE(atUp.has_value()) << "no picture on the released button";
+            ASSERT_TRUE(atDown.has_value()) << "no picture on the pressed button";
+            const QPointF moved(*atDown - *atUp);
+            EXPECT_LT(std::abs(moved.x() - shift.x() * ratio), 1) << "moved by " << moved.x();
+            EXPECT_LT(std::abs(moved.y() - shift.y() * ratio), 1) << "moved by " << moved.y();
+        }();
     }
 }
 

@@ -10,7 +10,7 @@
 
 #include "core/buckling.h"
 #include "tests/x11_bells.h"
-#include "ui/text_limit.h"
+#include "ui/text_box.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -231,8 +231,6 @@ const std::vector<SectionPath>& SectionPaths() {
     return paths;
 }
 
-enum class Kind { None, Tube, Arbitrary };
-
 struct SectionStep {
     const char* path;
     int button;
@@ -252,29 +250,16 @@ protected:
         FAIL() << "no path " << pathName;
     }
     void ExpectView(Kind kind) {
+        const SectionView& view = ViewOf(kind);
         EXPECT_EQ(Option(0)->isChecked(), kind == Kind::Tube);
         EXPECT_EQ(Option(1)->isChecked(), kind == Kind::Arbitrary);
-        EXPECT_EQ(Shown(QStringLiteral("txtDiamInert")), kind != Kind::None);
-        EXPECT_EQ(Shown(QStringLiteral("txtThick")), kind == Kind::Tube);
-        EXPECT_EQ(Shown(QStringLiteral("Label6(1)")), kind != Kind::Arbitrary);
-        EXPECT_EQ(Shown(QStringLiteral("Label3")), kind != Kind::Arbitrary);
-        switch (kind) {
-        case Kind::None:
-            EXPECT_EQ(Text(QStringLiteral("Label1(0)")), QStringLiteral("Параметры сечения"));
-            EXPECT_EQ(Text(QStringLiteral("Label6(0)")), QString());
-            break;
-        case Kind::Tube:
-            EXPECT_EQ(Text(QStringLiteral("Label1(0)")), QStringLiteral("Размеры сечения трубы"));
-            EXPECT_EQ(Text(QStringLiteral("Label6(0)")), QStringLiteral("D ="));
-            EXPECT_EQ(Text(QStringLiteral("Label2")), QStringLiteral("мм"));
-            break;
-        case Kind::Arbitrary:
-            EXPECT_EQ(Text(QStringLiteral("Label1(0)")),
-                      QStringLiteral("Минимальный главный момент инерции сечения"));
-            EXPECT_EQ(Text(QStringLiteral("Label6(0)")), QStringLiteral("I ="));
-            EXPECT_EQ(Text(QStringLiteral("Label2")), QStringLiteral("мм^4"));
-            break;
-        }
+        EXPECT_EQ(Shown(QStringLiteral("txtDiamInert")), view.firstShown);
+        EXPECT_EQ(Shown(QStringLiteral("txtThick")), view.secondShown);
+        EXPECT_EQ(Shown(QStringLiteral("Label6(1)")), view.secondCaptionsShown);
+        EXPECT_EQ(Shown(QStringLiteral("Label3")), view.secondCaptionsShown);
+        EXPECT_EQ(Text(QStringLiteral("Label1(0)")), view.heading);
+        EXPECT_EQ(Text(QStringLiteral("Label6(0)")), view.firstSymbol);
+        EXPECT_EQ(Text(QStringLiteral("Label2")), view.firstUnit);
     }
 };
 
@@ -425,11 +410,12 @@ bool PasteFromMenu(QLineEdit* box, const QString& text) {
     if (menu == nullptr) {
         return true;
     }
-    // The Paste item, known by the shortcut it shows, which no translation changes.
-    const QString hint = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    // The Paste item, known by its label as Qt translates it; the shortcut after the tab
+    // is shown only on some desktops.
+    const QString label = QCoreApplication::translate("QLineEdit", "&Paste");
     QAction* paste = nullptr;
     for (QAction* action : menu->actions()) {
-        if (action->text().endsWith(u'\t' + hint)) {
+        if (action->text().section(u'\t', 0, 0) == label) {
             paste = action;
         }
     }
@@ -498,6 +484,17 @@ const std::vector<TextPath>& TextPaths() {
          }},
         {"the context menu's Paste", [](InputPathsTest&, QLineEdit* box,
                                         const QString& text) { return PasteFromMenu(box, text); }},
+        // As on a desktop whose menus show no shortcuts, or where an application shortcut
+        // takes the paste keys: the menu's labels are not what refuses a paste.
+        {"the context menu's Paste, no shortcuts shown",
+         [](InputPathsTest&, QLineEdit* box, const QString& text) {
+             constexpr auto kHidden = Qt::AA_DontShowShortcutsInContextMenus;
+             const bool before = QCoreApplication::testAttribute(kHidden);
+             QCoreApplication::setAttribute(kHidden, true);
+             const bool offered = PasteFromMenu(box, text);
+             QCoreApplication::setAttribute(kHidden, before);
+             return offered;
+         }},
         {"a middle click", [](InputPathsTest&, QLineEdit* box,
                               const QString& text) { return PasteSelection(box, text); }},
         {"a drop",

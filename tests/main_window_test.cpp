@@ -54,7 +54,7 @@ protected:
 
 struct ControlRow {
     const char* name;
-    const char* kind; // Qt class
+    const char* kind; // the Qt class it is, or one made from it
     const char* container;
     int left, top, width, height; // twips, inside the container
     QString text;
@@ -99,20 +99,22 @@ TEST_F(Form1Test, EveryControlHasItsKindPlaceAndInitialText) {
         {"Command3", "QPushButton", "Form1", 9000, 6480, 1695, 495, "HELP"},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        QWidget* control = Find(QString::fromUtf8(row.name));
-        ASSERT_NE(control, nullptr);
-        EXPECT_STREQ(control->metaObject()->className(), row.kind);
-        ASSERT_NE(control->parentWidget(), nullptr);
-        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromUtf8(row.container));
-        const QPoint inside = control->parentWidget()->contentsRect().topLeft();
-        const QRect expected(
-            QPoint(Pixels(row.left), Pixels(row.top)),
-            QPoint(Pixels(row.left + row.width) - 1, Pixels(row.top + row.height) - 1));
-        EXPECT_EQ(control->geometry().translated(-inside), expected);
-        if (row.name != QStringLiteral("Picture1")) {
-            EXPECT_EQ(Text(QString::fromUtf8(row.name)), row.text);
-        }
+        [&] { // a failed row ends only itself
+            SCOPED_TRACE(row.name);
+            QWidget* control = Find(QString::fromUtf8(row.name));
+            ASSERT_NE(control, nullptr);
+            EXPECT_TRUE(control->inherits(row.kind)) << control->metaObject()->className();
+            ASSERT_NE(control->parentWidget(), nullptr);
+            EXPECT_EQ(control->parentWidget()->objectName(), QString::fromUtf8(row.container));
+            const QPoint inside = control->parentWidget()->contentsRect().topLeft();
+            const QRect expected(
+                QPoint(Pixels(row.left), Pixels(row.top)),
+                QPoint(Pixels(row.left + row.width) - 1, Pixels(row.top + row.height) - 1));
+            EXPECT_EQ(control->geometry().translated(-inside), expected);
+            if (row.name != QStringLiteral("Picture1")) {
+                EXPECT_EQ(Text(QString::fromUtf8(row.name)), row.text);
+            }
+        }();
     }
     EXPECT_EQ(Find<QComboBox>(QStringLiteral("cmbMaterial"))->count(), 4);
 }
@@ -203,49 +205,47 @@ TEST_F(Form1Test, StartsWithNoSectionKindAndEmptyResult) {
         EXPECT_EQ(Text(QString::fromUtf8(name)), QString()) << name;
     }
     for (int scheme : {0, 5, 9}) {
-        SCOPED_TRACE(testing::Message() << "Command1(" << scheme << ")");
-        const auto boxes = PressScheme(scheme);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, QStringLiteral("Забыли о параметрах сечения?"));
+        [&] { // a failed row ends only itself
+            SCOPED_TRACE(testing::Message() << "Command1(" << scheme << ")");
+            const auto boxes = PressScheme(scheme);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text, QStringLiteral("Забыли о параметрах сечения?"));
+        }();
     }
 }
 
-struct SectionView {
-    const char* button;
-    QString heading, symbol0, unit0;
-    bool thicknessShown;
-};
-
 TEST_F(Form1Test, SectionKindShowsItsInputsAndKeepsTheTexts) {
-    const std::vector<SectionView> views{
-        {"Option1(0)", "Размеры сечения трубы", "D =", "мм", true},
-        {"Option1(1)", "Минимальный главный момент инерции сечения", "I =", "мм^4", false},
-        {"Option1(1)", "Минимальный главный момент инерции сечения", "I =", "мм^4", false},
-        {"Option1(0)", "Размеры сечения трубы", "D =", "мм", true},
-        {"Option1(0)", "Размеры сечения трубы", "D =", "мм", true},
+    struct Step {
+        const char* button;
+        Kind kind;
+    };
+    const std::vector<Step> steps{
+        {"Option1(0)", Kind::Tube},      {"Option1(1)", Kind::Arbitrary},
+        {"Option1(1)", Kind::Arbitrary}, {"Option1(0)", Kind::Tube},
+        {"Option1(0)", Kind::Tube},
     };
     Click(QStringLiteral("Option1(0)"));
     Type(QStringLiteral("txtDiamInert"), QStringLiteral("50"));
     Type(QStringLiteral("txtThick"), QStringLiteral("5"));
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        const SectionView& view = views[i];
-        SCOPED_TRACE(testing::Message() << "step " << i << ": " << view.button << ", expected "
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const SectionView& view = ViewOf(steps[i].kind);
+        SCOPED_TRACE(testing::Message() << "step " << i << ": " << steps[i].button << ", expected "
                                         << view.heading.toStdString());
-        Click(QString::fromUtf8(view.button));
-        const bool tube = view.thicknessShown;
+        Click(QString::fromUtf8(steps[i].button));
+        const bool tube = steps[i].kind == Kind::Tube;
         EXPECT_TRUE(Find<QPushButton>(QStringLiteral("Option1(0)"))->isChecked() == tube);
         EXPECT_TRUE(Find<QPushButton>(QStringLiteral("Option1(1)"))->isChecked() == !tube);
         EXPECT_EQ(Text(QStringLiteral("Label1(0)")), view.heading);
-        EXPECT_EQ(Text(QStringLiteral("Label6(0)")), view.symbol0);
-        EXPECT_EQ(Text(QStringLiteral("Label2")), view.unit0);
+        EXPECT_EQ(Text(QStringLiteral("Label6(0)")), view.firstSymbol);
+        EXPECT_EQ(Text(QStringLiteral("Label2")), view.firstUnit);
         EXPECT_TRUE(Shown(QStringLiteral("txtDiamInert")));
         EXPECT_TRUE(Shown(QStringLiteral("Label2")));
-        EXPECT_EQ(Shown(QStringLiteral("txtThick")), tube);
-        EXPECT_EQ(Shown(QStringLiteral("Label6(1)")), tube);
-        EXPECT_EQ(Shown(QStringLiteral("Label3")), tube);
-        if (tube) {
-            EXPECT_EQ(Text(QStringLiteral("Label6(1)")), QStringLiteral("s ="));
-            EXPECT_EQ(Text(QStringLiteral("Label3")), QStringLiteral("мм"));
+        EXPECT_EQ(Shown(QStringLiteral("txtThick")), view.secondShown);
+        EXPECT_EQ(Shown(QStringLiteral("Label6(1)")), view.secondCaptionsShown);
+        EXPECT_EQ(Shown(QStringLiteral("Label3")), view.secondCaptionsShown);
+        if (view.secondShown) {
+            EXPECT_EQ(Text(QStringLiteral("Label6(1)")), view.secondSymbol);
+            EXPECT_EQ(Text(QStringLiteral("Label3")), view.secondUnit);
         }
         EXPECT_EQ(Text(QStringLiteral("txtDiamInert")), QStringLiteral("50"));
         EXPECT_EQ(Text(QStringLiteral("txtThick")), QStringLiteral("5"));
@@ -359,21 +359,23 @@ TEST_F(Form1Test, EachWarningBoxHasItsTitleIconButtonAndText) {
     };
     Click(QStringLiteral("Option1(0)"));
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << "D " << testing::PrintToString(row.diameter) << ", s "
-                                        << testing::PrintToString(row.thickness) << ", E "
-                                        << testing::PrintToString(row.modulus) << ", L "
-                                        << testing::PrintToString(row.length) << ": expected "
-                                        << row.warning.toStdString());
-        Type(QStringLiteral("txtDiamInert"), row.diameter);
-        Type(QStringLiteral("txtThick"), row.thickness);
-        Type(QStringLiteral("txtModYunga"), row.modulus);
-        Type(QStringLiteral("txtLength"), row.length);
-        const auto boxes = PressScheme(4);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, kWarningTitle);
-        EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
-        EXPECT_EQ(boxes[0].buttons, std::vector{QMessageBox::Ok});
-        EXPECT_EQ(boxes[0].text, row.warning);
+        [&] { // a failed row ends only itself
+            SCOPED_TRACE(testing::Message() << "D " << testing::PrintToString(row.diameter)
+                                            << ", s " << testing::PrintToString(row.thickness)
+                                            << ", E " << testing::PrintToString(row.modulus)
+                                            << ", L " << testing::PrintToString(row.length)
+                                            << ": expected " << row.warning.toStdString());
+            Type(QStringLiteral("txtDiamInert"), row.diameter);
+            Type(QStringLiteral("txtThick"), row.thickness);
+            Type(QStringLiteral("txtModYunga"), row.modulus);
+            Type(QStringLiteral("txtLength"), row.length);
+            const auto boxes = PressScheme(4);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, kWarningTitle);
+            EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+            EXPECT_EQ(boxes[0].buttons, std::vector{QMessageBox::Ok});
+            EXPECT_EQ(boxes[0].text, row.warning);
+        }();
     }
     Click(QStringLiteral("Option1(1)"));
     Type(QStringLiteral("txtDiamInert"), QStringLiteral("0"));
@@ -402,21 +404,23 @@ TEST_F(Form1Test, HelpAndAboutShowTheirLinesEachOnItsOwnLine) {
          {"Кравелон стержня трубчатого сечения (I версия).", "", "Версия 1", "30.03.2004г."}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.button);
-        const auto boxes = CatchBoxes([&] { Click(QString::fromUtf8(row.button)); });
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, row.title);
-        EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
-        EXPECT_EQ(boxes[0].buttons, std::vector{QMessageBox::Ok});
-        const QStringList shown = boxes[0].text.split('\n');
-        ASSERT_EQ(shown.size(), row.lines.size());
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            if (!row.lines[i].isEmpty()) {
-                EXPECT_EQ(shown[i], row.lines[i]);
-            } else {
-                EXPECT_FALSE(shown[i].trimmed().isEmpty()) << "the credit line";
+        [&] { // a failed row ends only itself
+            SCOPED_TRACE(row.button);
+            const auto boxes = CatchBoxes([&] { Click(QString::fromUtf8(row.button)); });
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, row.title);
+            EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+            EXPECT_EQ(boxes[0].buttons, std::vector{QMessageBox::Ok});
+            const QStringList shown = boxes[0].text.split('\n');
+            ASSERT_EQ(shown.size(), row.lines.size());
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                if (!row.lines[i].isEmpty()) {
+                    EXPECT_EQ(shown[i], row.lines[i]);
+                } else {
+                    EXPECT_FALSE(shown[i].trimmed().isEmpty()) << "the credit line";
+                }
             }
-        }
+        }();
     }
     EXPECT_EQ(Text(QStringLiteral("txtResult")), QString());
 }

@@ -25,11 +25,13 @@ TEST(Materials, ListTextsAndModulusTextsReadBackAsTheirModulus) {
     };
     ASSERT_EQ(static_cast<int>(expected.size()), buckling::MaterialCount);
     for (int i = 0; i < buckling::MaterialCount; ++i) {
-        EXPECT_EQ(buckling::MaterialListText(i), expected[i].name) << "row " << i;
-        const auto text = buckling::MaterialModulusText(i);
-        ASSERT_TRUE(text.has_value()) << "row " << i;
-        EXPECT_EQ(*text, expected[i].modulusText) << "row " << i;
-        EXPECT_EQ(buckling::ReadNumber(*text), expected[i].modulus) << "row " << i;
+        [&] { // a failed row ends only itself
+            EXPECT_EQ(buckling::MaterialListText(i), expected[i].name) << "row " << i;
+            const auto text = buckling::MaterialModulusText(i);
+            ASSERT_TRUE(text.has_value()) << "row " << i;
+            EXPECT_EQ(*text, expected[i].modulusText) << "row " << i;
+            EXPECT_EQ(buckling::ReadNumber(*text), expected[i].modulus) << "row " << i;
+        }();
     }
 }
 

@@ -15,7 +15,7 @@
 #include "tests/warning_texts.h"
 
 #include "core/buckling.h"
-#include "ui/text_limit.h"
+#include "ui/text_box.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -229,32 +229,7 @@ protected:
 
     // Runs one action and closes, the way a user might, every message box it opens.
     std::vector<SeenBox> Closing(const std::function<void()>& action) {
-        std::vector<SeenBox> seen;
-        QTimer poll;
-        poll.setInterval(0);
-        QElapsedTimer unfocused; // how long a box has been up without the focus
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
-                unfocused.invalidate();
-                return;
-            }
-            if (!box->isActiveWindow()) {
-                // Keys reach a box only once it has the focus; one that never gets it
-                // is a failure, not a hang.
-                if (!unfocused.isValid()) {
-                    unfocused.start();
-                } else if (unfocused.elapsed() > 2000) {
-                    seen.push_back({box->windowTitle() + QStringLiteral(" (never had the focus)"),
-                                    box->text(),
-                                    box->icon(),
-                                    {}});
-                    box->done(0);
-                }
-                return;
-            }
-            unfocused.invalidate();
-            seen.push_back({box->windowTitle(), box->text(), box->icon(), {}});
+        return CatchBoxes(action, [this](QMessageBox* box) {
             // Keys go where the box's focus is, as the window system sends them.
             QWidget* keys = box->focusWidget() != nullptr ? box->focusWidget() : box;
             switch (dice.Below(4)) {
@@ -270,16 +245,7 @@ protected:
             default:
                 QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
             }
-            if (box->isVisible()) {
-                box->done(0); // the window must never be left behind a box
-                seen.back().title += QStringLiteral(" (did not close)");
-            }
         });
-        poll.start();
-        action();
-        QApplication::processEvents();
-        poll.stop();
-        return seen;
     }
 
     // What pressing `button` means.
@@ -639,15 +605,15 @@ protected:
 
         if (effect.section) {
             const bool tube = *effect.section == 0;
+            const SectionView& view = ViewOf(tube ? Kind::Tube : Kind::Arbitrary);
             expected.tubeDown = tube;
             expected.arbitraryDown = !tube;
-            expected.diamShown = true;
-            expected.thickShown = tube;
-            expected.thickCaptionShown = tube;
-            expected.heading = tube ? QStringLiteral("Размеры сечения трубы")
-                                    : QStringLiteral("Минимальный главный момент инерции сечения");
-            expected.diamSymbol = tube ? QStringLiteral("D =") : QStringLiteral("I =");
-            expected.diamUnit = tube ? QStringLiteral("мм") : QStringLiteral("мм^4");
+            expected.diamShown = view.firstShown;
+            expected.thickShown = view.secondShown;
+            expected.thickCaptionShown = view.secondCaptionsShown;
+            expected.heading = view.heading;
+            expected.diamSymbol = view.firstSymbol;
+            expected.diamUnit = view.firstUnit;
         }
 
         if (effect.scheme) {

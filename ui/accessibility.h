@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kravelon developers
 // SPDX-License-Identifier: MIT
 
-// What a screen reader and voice control get of the window: names, roles and the texts
-// of captions.
+// What a screen reader and voice control get of the window's controls: their names and
+// descriptions (their roles and interfaces: ui/accessible_interfaces.h).
 #pragma once
 
 #include "core/buckling.h"
@@ -18,16 +18,6 @@ class QPushButton;
 class QWidget;
 
 namespace accessibility {
-
-// Installs the program's own accessible interfaces: the window as a frame named by its
-// title, the boxes shown as panels, the material box named "Материал" whatever row is
-// chosen, and captions that offer their text as text. Call once the QApplication exists,
-// before the first window is made.
-void InstallInterfaces();
-
-// Has screen readers take `box`, which groups controls, for a panel rather than a frame.
-// Call right after making it, before it is shown.
-void ShowAsPanel(QWidget* box);
 
 // The controls of a Form1 that are named, by pointer. None may be null.
 struct WindowControls {

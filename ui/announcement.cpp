@@ -4,7 +4,6 @@
 #include "ui/announcement.h"
 
 #include <QAccessible>
-#include <QStringList>
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("announcement"));
@@ -26,18 +25,4 @@ void Announcer::Say(const QString& text) {
     QAccessible::updateAccessibility(&named);
     show();
 #endif
-}
-
-QString SpokenResult(const QString& symbol, const QString& value, const QString& unit) {
-    QString said = symbol;
-    said.replace(u'=', QStringLiteral("равно"));
-    return QStringLiteral("Критическая нагрузка %1 %2 %3").arg(said, value, unit);
-}
-
-QString SpokenSection(const QString& heading, const QStringList& boxNames) {
-    return heading + QStringLiteral(": ") + boxNames.join(QStringLiteral("; "));
-}
-
-QString SpokenModulus(const QString& material, const QString& modulus) {
-    return QStringLiteral("%1, модуль Юнга %2 МПа").arg(material, modulus);
 }

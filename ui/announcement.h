@@ -3,11 +3,11 @@
 
 // What a screen reader speaks on its own after an action whose effect lies away from the
 // focus: the result of a scheme press, the inputs a section pick brings, the modulus a
-// material pick writes. The focus stays where the user put it.
+// material pick writes (the phrases: window_facts/texts.h). The focus stays where the user
+// put it.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 // Speaks texts through the window's accessibility. Qt 6.8 and later send an announcement.
@@ -31,15 +31,3 @@ public:
 private:
     QString text_;
 };
-
-// What is spoken after a result: its symbol, value and unit, with "=" in words, as the
-// readers that speak announcements without punctuation would drop it. The value is
-// `value` as the result box shows it.
-QString SpokenResult(const QString& symbol, const QString& value, const QString& unit);
-
-// What is spoken after a section pick: the section box's new `heading`, then the names of
-// the boxes it now shows.
-QString SpokenSection(const QString& heading, const QStringList& boxNames);
-
-// What is spoken after a material pick: the material, then the modulus it wrote.
-QString SpokenModulus(const QString& material, const QString& modulus);

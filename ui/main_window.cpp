@@ -8,10 +8,13 @@
 #include "ui/caption_fit.h"
 #include "ui/material_box.h"
 #include "ui/option_buttons.h"
-#include "ui/reader_interfaces.h"
 #include "ui/scheme_pictures.h"
-#include "ui/text_limit.h"
+#include "ui/section_controls.h"
+#include "ui/text_box.h"
+#include "ui/utf8.h"
 #include "ui/window_font.h"
+#include "window_facts/geometry.h"
+#include "window_facts/texts.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -21,51 +24,30 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStringList>
 
-#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
-const QString kTitle = QStringLiteral("Кравелон стержня трубчатого сечения (I версия)");
-const QString kWarningTitle = QStringLiteral("Внимание!!!");
-
-// The help and about texts, joined with a carriage return as the message box data.
-const QStringList kHelpLines{
-    QStringLiteral("Эта программа предназначена для"),
-    QStringLiteral("определения критических нагрузок различных стержней."),
-    QStringLiteral("Вводите исходные данные в соответствующие окна."),
-    QStringLiteral("Нажатием на вертикальные клавиши выбора схемы нагружения"),
-    QStringLiteral("и закрепления получите результат"),
-    QStringLiteral("Успеха"),
-};
-const QStringList kAboutLines{
-    kTitle + u'.',
-    QStringLiteral("Авторы: команда разработчиков «Кравелона»"),
-    QStringLiteral("Версия 1"),
-    QStringLiteral("30.03.2004г."),
-};
+using twips::Rect;
 
 // The window was laid out in twips, 15 to a pixel at 96 dpi.
-struct Twips {
-    int left, top, width, height;
-};
-
 int Pixels(int twips) {
     return static_cast<int>(std::lround(twips / 15.0));
 }
 
 // Edges are rounded rather than sizes, so that controls that touch in the design
 // still touch on screen. Positions are relative to the inside of the container's border.
-void Place(QWidget* control, Twips at) {
+void Place(QWidget* control, Rect at) {
     const QPoint inside = control->parentWidget()->contentsRect().topLeft();
     const int left = Pixels(at.left), top = Pixels(at.top);
     control->setGeometry(left + inside.x(), top + inside.y(), Pixels(at.left + at.width) - left,
                          Pixels(at.top + at.height) - top);
 }
 
-template <typename Control> Control* Make(QWidget* parent, const QString& name, Twips at) {
+template <typename Control> Control* Make(QWidget* parent, const QString& name, Rect at) {
     auto* control = new Control(parent);
     control->setObjectName(name);
     Place(control, at);
@@ -76,7 +58,7 @@ QString Indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, Twips at, Qt::Alignment align,
+QLabel* MakeLabel(QWidget* parent, const QString& name, Rect at, Qt::Alignment align,
                   bool bordered = false) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -90,14 +72,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, Twips at, Qt::Alignment 
     return label;
 }
 
-QLineEdit* MakeTextBox(QWidget* parent, const QString& name, Twips at) {
-    auto* box = Make<QLineEdit>(parent, name, at);
-    LimitTextLength(box);
-    return box;
+QLineEdit* MakeTextBox(QWidget* parent, const QString& name, Rect at) {
+    return Make<TextBox>(parent, name, at);
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, Twips at) {
-    auto* button = Make<QPushButton>(parent, name, at);
+template <typename Button = QPushButton>
+Button* MakeButton(QWidget* parent, const QString& name, Rect at) {
+    auto* button = Make<Button>(parent, name, at);
     button->setAutoDefault(false); // Enter presses nothing
     return button;
 }
@@ -111,10 +92,6 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
     box.exec();
 }
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 Form1::Form1(QWidget* parent)
@@ -123,9 +100,9 @@ Form1::Form1(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       decimalSeparator_(QLocale::system().decimalPoint().toStdString()) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kTitle);
+    setWindowTitle(FromUtf8(texts::kTitle));
     setWindowIcon(WindowIcon());
-    setFixedSize(Pixels(10785), Pixels(7065));
+    setFixedSize(Pixels(twips::kWindowWidth), Pixels(twips::kWindowHeight));
 
     setFont(WindowFont(font()));
 
@@ -138,76 +115,66 @@ Form1::Form1(QWidget* parent)
 }
 
 void Form1::CreateControls() {
-    picture1_ = Make<QFrame>(this, QStringLiteral("Picture1"), {120, 240, 5175, 1455});
+    picture1_ = Make<SectionFrame>(this, QStringLiteral("Picture1"), twips::kPicture1);
     picture1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    accessibility::ShowAsPanel(picture1_);
 
-    heading_ = MakeLabel(picture1_, Indexed("Label1", 0), {120, 0, 4935, 255}, Qt::AlignHCenter);
-    SetCaption(heading_, QStringLiteral("Параметры сечения"));
+    heading_ = MakeLabel(picture1_, Indexed("Label1", 0), twips::kLabel1, Qt::AlignHCenter);
+    SetCaption(heading_, FromUtf8(texts::kSectionHeading));
 
-    const QString sectionTexts[] = {QStringLiteral("Труба"),
-                                    QStringLiteral("Произвольное сечение")};
     for (int i = 0; i < 2; ++i) {
         auto* button =
-            MakeButton(picture1_, Indexed("Option1", i), {120, 360 + 600 * i, 2175, 375});
-        ShowAsRadioButton(button); // one of two, of which one stays chosen
-        button->setText(sectionTexts[i]);
+            MakeButton<SectionButton>(picture1_, Indexed("Option1", i), twips::kOption1[i]);
+        button->setText(FromUtf8(texts::kSectionKinds[i]));
         button->setCheckable(true);
         FitButtonCaption(button);
         sectionButtons_[i] = button;
-        symbolLabels_[i] = MakeLabel(picture1_, Indexed("Label6", i),
-                                     {2400, 480 + 600 * i, 255, 375}, Qt::AlignLeft);
+        symbolLabels_[i] =
+            MakeLabel(picture1_, Indexed("Label6", i), twips::kLabel6[i], Qt::AlignLeft);
     }
-    txtDiamInert_ = MakeTextBox(picture1_, QStringLiteral("txtDiamInert"), {2760, 360, 1695, 375});
-    diamUnit_ =
-        MakeLabel(picture1_, QStringLiteral("Label2"), {4440, 480, 855, 255}, Qt::AlignHCenter);
-    txtThick_ = MakeTextBox(picture1_, QStringLiteral("txtThick"), {2760, 960, 1695, 375});
-    thickUnit_ =
-        MakeLabel(picture1_, QStringLiteral("Label3"), {4440, 960, 855, 375}, Qt::AlignHCenter);
+    txtDiamInert_ = MakeTextBox(picture1_, QStringLiteral("txtDiamInert"), twips::kTxtDiamInert);
+    diamUnit_ = MakeLabel(picture1_, QStringLiteral("Label2"), twips::kLabel2, Qt::AlignHCenter);
+    txtThick_ = MakeTextBox(picture1_, QStringLiteral("txtThick"), twips::kTxtThick);
+    thickUnit_ = MakeLabel(picture1_, QStringLiteral("Label3"), twips::kLabel3, Qt::AlignHCenter);
 
-    cmbMaterial_ = Make<QComboBox>(this, QStringLiteral("cmbMaterial"), {5520, 240, 2055, 315});
-    MakePickOnly(cmbMaterial_);
-    cmbMaterial_->setInsertPolicy(QComboBox::NoInsert); // the list is fixed
+    cmbMaterial_ = Make<MaterialBox>(this, QStringLiteral("cmbMaterial"), twips::kCmbMaterial);
     for (int i = 0; i < buckling::MaterialCount; ++i) {
-        const std::string_view name = buckling::MaterialListText(i);
-        cmbMaterial_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        cmbMaterial_->addItem(FromUtf8(buckling::MaterialListText(i)));
     }
     cmbMaterial_->setCurrentIndex(-1);
-    cmbMaterial_->setEditText(QStringLiteral("Материал"));
-    LimitTextLength(cmbMaterial_->lineEdit());
+    cmbMaterial_->setEditText(FromUtf8(texts::kMaterial));
 
+    // A box named by the caption above it: screen readers take its name, and the
+    // "labelled by" relation, from its buddy.
     auto* modulusCaption =
-        MakeLabel(this, QStringLiteral("Label4"), {5520, 600, 2055, 375}, Qt::AlignHCenter, true);
-    SetCaption(modulusCaption, QStringLiteral("Модуль Юнга, МПа"));
-    txtModYunga_ = MakeTextBox(this, QStringLiteral("txtModYunga"), {5520, 1080, 2055, 375});
-    auto* lengthCaption = MakeLabel(this, QStringLiteral("lblLength"), {8160, 600, 2175, 375},
-                                    Qt::AlignHCenter, true);
-    SetCaption(lengthCaption, QStringLiteral("Длина стержня, мм"));
-    txtLength_ = MakeTextBox(this, QStringLiteral("txtLength"), {8160, 1080, 2175, 375});
+        MakeLabel(this, QStringLiteral("Label4"), twips::kLabel4, Qt::AlignHCenter, true);
+    SetCaption(modulusCaption, FromUtf8(texts::kModulusCaption));
+    txtModYunga_ = MakeTextBox(this, QStringLiteral("txtModYunga"), twips::kTxtModYunga);
+    modulusCaption->setBuddy(txtModYunga_);
+    auto* lengthCaption =
+        MakeLabel(this, QStringLiteral("lblLength"), twips::kLblLength, Qt::AlignHCenter, true);
+    SetCaption(lengthCaption, FromUtf8(texts::kLengthCaption));
+    txtLength_ = MakeTextBox(this, QStringLiteral("txtLength"), twips::kTxtLength);
+    lengthCaption->setBuddy(txtLength_);
 
-    // Left edges of the ten scheme buttons, twips.
-    constexpr std::array<int, buckling::SchemeCount> kSchemeLefts{120,  1186, 2252, 3318, 4384,
-                                                                  5450, 6516, 7582, 8648, 9720};
     for (int i = 0; i < buckling::SchemeCount; ++i) {
-        auto* button =
-            MakeButton(this, Indexed("Command1", i), {kSchemeLefts[i], 1800, 1000, 4500});
+        auto* button = MakeButton(this, Indexed("Command1", i),
+                                  {twips::kCommand1Lefts[i], twips::kCommand1Top,
+                                   twips::kCommand1Width, twips::kCommand1Height});
         ShowSchemePicture(button, i);
         schemeButtons_[i] = button;
     }
 
-    auto* resultCaption =
-        MakeLabel(this, QStringLiteral("Label5"), {240, 6600, 2055, 255}, Qt::AlignLeft);
-    SetCaption(resultCaption, QStringLiteral("Критическая нагрузка:"));
-    resultSymbol_ =
-        MakeLabel(this, QStringLiteral("Label7"), {2880, 6600, 495, 255}, Qt::AlignLeft);
-    txtResult_ = MakeTextBox(this, QStringLiteral("txtResult"), {3600, 6480, 2415, 375});
-    resultUnit_ = MakeLabel(this, QStringLiteral("Label8"), {6120, 6600, 975, 255}, Qt::AlignLeft);
+    auto* resultCaption = MakeLabel(this, QStringLiteral("Label5"), twips::kLabel5, Qt::AlignLeft);
+    SetCaption(resultCaption, FromUtf8(texts::kResultCaption) + u':');
+    resultSymbol_ = MakeLabel(this, QStringLiteral("Label7"), twips::kLabel7, Qt::AlignLeft);
+    txtResult_ = MakeTextBox(this, QStringLiteral("txtResult"), twips::kTxtResult);
+    resultUnit_ = MakeLabel(this, QStringLiteral("Label8"), twips::kLabel8, Qt::AlignLeft);
 
-    aboutButton_ = MakeButton(this, QStringLiteral("Command2"), {7200, 6480, 1575, 495});
-    aboutButton_->setText(QStringLiteral("О программе"));
+    aboutButton_ = MakeButton(this, QStringLiteral("Command2"), twips::kCommand2);
+    aboutButton_->setText(FromUtf8(texts::kAboutButton));
     FitButtonCaption(aboutButton_);
-    helpButton_ = MakeButton(this, QStringLiteral("Command3"), {9000, 6480, 1695, 495});
-    helpButton_->setText(QStringLiteral("HELP"));
+    helpButton_ = MakeButton(this, QStringLiteral("Command3"), twips::kCommand3);
+    helpButton_->setText(FromUtf8(texts::kHelpButton));
     FitButtonCaption(helpButton_);
 
     announcer_ = new Announcer(this);
@@ -244,30 +211,29 @@ void Form1::ShowSectionInputs(int kind) {
     const bool tube = kind == 0;
     txtDiamInert_->show();
     txtThick_->setVisible(tube);
-    const QString heading = tube ? QStringLiteral("Размеры сечения трубы")
-                                 : QStringLiteral("Минимальный главный момент инерции сечения");
+    const QString heading = FromUtf8(texts::kKindHeadings[kind]);
     SetCaption(heading_, heading);
-    SetCaption(symbolLabels_[0], tube ? QStringLiteral("D =") : QStringLiteral("I ="));
-    SetCaption(symbolLabels_[1], QStringLiteral("s ="));
+    SetCaption(symbolLabels_[0], FromUtf8(texts::kFirstSymbols[kind]));
+    SetCaption(symbolLabels_[1], FromUtf8(texts::kThickSymbol));
     symbolLabels_[1]->setVisible(tube);
-    SetCaption(diamUnit_, tube ? QStringLiteral("мм") : QStringLiteral("мм^4"));
+    SetCaption(diamUnit_, FromUtf8(texts::kFirstUnits[kind]));
     accessibility::NameSectionInputs(txtDiamInert_, picture1_, tube, heading);
     diamUnit_->show();
-    SetCaption(thickUnit_, QStringLiteral("мм"));
+    SetCaption(thickUnit_, FromUtf8(texts::kThickUnit));
     thickUnit_->setVisible(tube);
-    QStringList boxes{txtDiamInert_->accessibleName()};
+    std::vector<std::string> boxes{txtDiamInert_->accessibleName().toStdString()};
     if (tube) {
-        boxes.append(txtThick_->accessibleName());
+        boxes.push_back(txtThick_->accessibleName().toStdString());
     }
-    announcer_->Say(SpokenSection(heading, boxes));
+    announcer_->Say(FromUtf8(texts::SpokenSection(heading.toStdString(), boxes)));
 }
 
 void Form1::FillModulusFromMaterial() {
     const int material = cmbMaterial_->currentIndex();
     if (const auto text = buckling::MaterialModulusText(material)) {
-        txtModYunga_->setText(
-            QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())));
-        announcer_->Say(SpokenModulus(cmbMaterial_->itemText(material), txtModYunga_->text()));
+        txtModYunga_->setText(FromUtf8(*text));
+        announcer_->Say(FromUtf8(texts::SpokenModulus(
+            cmbMaterial_->itemText(material).toStdString(), txtModYunga_->text().toStdString())));
     }
 }
 
@@ -293,7 +259,8 @@ void Form1::CalculateScheme(int scheme) {
     const auto outcome = buckling::CalcCriticalLoad(input, decimalSeparator_);
     if (const auto* warning = std::get_if<buckling::CalcWarning>(&outcome)) {
         // The box is read out as it opens, and the focus comes back to the button.
-        ShowMessage(this, QMessageBox::Warning, kWarningTitle, FromUtf8(warning->text));
+        ShowMessage(this, QMessageBox::Warning, FromUtf8(texts::kWarningTitle),
+                    FromUtf8(warning->text));
         return;
     }
     const auto& result = std::get<buckling::CalcResult>(outcome);
@@ -302,17 +269,18 @@ void Form1::CalculateScheme(int scheme) {
     SetCaption(resultSymbol_, FromUtf8(result.symbol));
     SetCaption(resultUnit_, FromUtf8(result.unit));
     accessibility::NameResult(txtResult_, resultUnit_->text());
-    announcer_->Say(SpokenResult(resultSymbol_->text(), txtResult_->text(), resultUnit_->text()));
+    announcer_->Say(FromUtf8(
+        texts::SpokenResult(result.symbol, txtResult_->text().toStdString(), result.unit)));
 }
 
 void Form1::ShowHelp() {
-    ShowMessage(this, QMessageBox::Information, QStringLiteral("Справка"),
-                kHelpLines.join(QChar(13)));
+    ShowMessage(this, QMessageBox::Information, FromUtf8(texts::kHelpTitle),
+                FromUtf8(texts::HelpText()));
 }
 
 void Form1::ShowAbout() {
-    ShowMessage(this, QMessageBox::Information, QStringLiteral("О программе"),
-                kAboutLines.join(QChar(13)));
+    ShowMessage(this, QMessageBox::Information, FromUtf8(texts::kAboutTitle),
+                FromUtf8(texts::AboutText()));
 }
 
 void Form1::SetCaption(QLabel* label, const QString& text) {

@@ -4,12 +4,12 @@
 #include "ui/picture_drawing.h"
 
 #include "core/buckling.h"
+#include "window_facts/texts.h"
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QList>
-#include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -527,10 +527,7 @@ QSize SchemeDeviceSize(double ratio) {
 }
 
 QString CoefficientLine(int scheme) {
-    // The shortest digits that read back as the coefficient: 0.725 prints as 0,725.
-    const QString value =
-        QString::number(buckling::SchemeCoefficient(scheme), 'g', QLocale::FloatingPointShortest);
-    return QStringLiteral("\u03bc = ") + QString(value).replace(u'.', u',');
+    return QString::fromStdString(texts::CoefficientLine(scheme));
 }
 
 void PaintScheme(QPaintDevice& device, int scheme, double ratio) {

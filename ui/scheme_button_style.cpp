@@ -31,8 +31,15 @@ public:
             return;
         }
         const QPixmap picture = button->icon.pixmap(button->iconSize, ratio);
+        // A pressed button's picture moves by the style's shift, as the style moves any
+        // push button's picture (none in some styles).
+        QPointF shift;
+        if (button->state & (State_On | State_Sunken)) {
+            shift = QPointF(proxy()->pixelMetric(PM_ButtonShiftHorizontal, option, widget),
+                            proxy()->pixelMetric(PM_ButtonShiftVertical, option, widget));
+        }
         const QTransform toDevice = painter->deviceTransform();
-        const QPointF centre = toDevice.map(QRectF(button->rect).center());
+        const QPointF centre = toDevice.map(QRectF(button->rect).center() + shift);
         const QPointF corner = centre - QPointF(picture.width(), picture.height()) / 2;
         const QPoint onPixels(qRound(corner.x()), qRound(corner.y()));
         painter->save();

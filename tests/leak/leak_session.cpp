@@ -6,8 +6,7 @@
 // and the about box, and closes the window, which ends exec(). Under LeakSanitizer
 // everything still allocated at exit is a leak, save the entries of lsan.supp.
 #include "tests/gui_support.h"
-#include "ui/accessibility.h"
-#include "ui/qt_translation.h"
+#include "ui/application.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,8 +68,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    InstallQtRussian(app);
-    accessibility::InstallInterfaces();
+    SetUpApplication(app);
     Form1 window;
     window.show();
     QTimer::singleShot(0, &window, [&window] { Session(window); });

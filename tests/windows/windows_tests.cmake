@@ -82,8 +82,17 @@ target_compile_definitions(high_density_tests PRIVATE ASSETS_DIR="${PROJECT_SOUR
 foreach(ratio 1 1.5 2)
     gtest_discover_tests(high_density_tests
         TEST_PREFIX "ratio${ratio}."
-        TEST_FILTER "-*.MovedToAnotherScreen*"
+        TEST_FILTER "-*.MovedToAnotherScreen*:*.PressedSchemeButton*"
         EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8 --env=QT_SCALE_FACTOR=${ratio}
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+        DISCOVERY_TIMEOUT 120
+    )
+    # A press under a style that shifts a pressed button's picture.
+    gtest_discover_tests(high_density_tests
+        TEST_PREFIX "windows_style.ratio${ratio}."
+        TEST_FILTER "*.PressedSchemeButton*"
+        EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8 --env=QT_SCALE_FACTOR=${ratio}
+                   --env=QT_STYLE_OVERRIDE=Windows
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
         DISCOVERY_TIMEOUT 120
     )
@@ -94,7 +103,7 @@ endforeach()
 # windows bear the program's title, which the installer test looks for on the same server.
 gtest_discover_tests(high_density_tests
     TEST_PREFIX "ratio2.windows."
-    TEST_FILTER "-*.MovedToAnotherScreen*"
+    TEST_FILTER "-*.MovedToAnotherScreen*:*.PressedSchemeButton*"
     EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8 --env=QT_SCALE_FACTOR=2
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=windows RESOURCE_LOCK wine_x_server
     DISCOVERY_TIMEOUT 120
