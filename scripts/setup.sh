@@ -26,6 +26,9 @@ packages=(
     reuse # licence headers
     # The start-up benchmarks: instruction counts, and the desktops they are measured under
     valgrind qt6ct qt6-gtk-platformtheme fonts-noto-core fonts-cantarell
+    # The web page's tests: Debian's browser, whose languages follow LANGUAGE only with its
+    # translations; ip brings up the loopback of an offline lane's network for the page's server
+    chromium chromium-l10n iproute2
 )
 
 # The web module (web/): the newest LLVM, 20 or later, for which apt offers clang, lld and
@@ -72,8 +75,18 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing: ${missing[*]}"
+    . "$(dirname "$0")/apt.sh"
+    apt_install "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-. "$(dirname "$0")/apt.sh"
-apt_install "${missing[@]}"
+# The page tests' npm packages (puppeteer-core, axe-core), as the lockfile pins them; again
+# only when the lockfile changed, so that a lane without the network finds them in place.
+# No browser is downloaded: the tests drive Debian's.
+web_tests="$(dirname "$0")/../tests/web"
+if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.kravelon-lock"; then
+    echo "Installing the page tests' npm packages"
+    (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+    cp "$web_tests/package-lock.json" "$web_tests/node_modules/.kravelon-lock"
+fi
