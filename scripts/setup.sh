@@ -81,12 +81,5 @@ if [ ${#missing[@]} -ne 0 ]; then
     apt_install "${missing[@]}"
 fi
 
-# The page tests' npm packages (puppeteer-core, axe-core), as the lockfile pins them; again
-# only when the lockfile changed, so that a lane without the network finds them in place.
-# No browser is downloaded: the tests drive Debian's.
-web_tests="$(dirname "$0")/../tests/web"
-if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.kravelon-lock"; then
-    echo "Installing the page tests' npm packages"
-    (cd "$web_tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
-    cp "$web_tests/package-lock.json" "$web_tests/node_modules/.kravelon-lock"
-fi
+# The page tests' npm packages.
+"$(dirname "$0")/web_packages.sh"

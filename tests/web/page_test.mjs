@@ -287,6 +287,20 @@ const cases = [
                 assert.equal(await value(page, box), kept, `${box}: the box keeps its text`);
                 assert.ok(Date.now() - start < 2000, `${box}: answered in ${Date.now() - start} ms`);
             }
+            // A drop of the long text from another program.
+            const client = await page.createCDPSession();
+            const at = await page.$eval(id(box), (e) => {
+                const r = e.getBoundingClientRect();
+                return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+            });
+            const data = { items: [{ mimeType: 'text/plain', data: '2'.repeat(limit + 1) }], dragOperationsMask: 1 };
+            const start = Date.now();
+            for (const type of ['dragEnter', 'dragOver', 'drop']) {
+                await client.send('Input.dispatchDragEvent', { type, ...at, data });
+            }
+            assert.equal(await value(page, box), kept, `${box}: a long drop is refused`);
+            assert.ok(Date.now() - start < 2000, `${box}: the drop answered in ${Date.now() - start} ms`);
+            await client.detach();
             // Up to the limit exactly, then one more typed character is refused.
             await page.evaluate((t) => navigator.clipboard.writeText(t), '9'.repeat(limit - kept.length));
             await page.focus(id(box));
@@ -311,6 +325,49 @@ const cases = [
         await pressScheme(page, 0, tube);
         assert.deepEqual(page.errors, []);
         await context.close();
+    }, { own: true }],
+    ['wide: every control where the window\'s geometry puts it', async (page) => {
+        await page.click(id('Option1(0)'));
+        const css = await readFile(join(site, 'layout.css'), 'utf8');
+        const rules = [...css.matchAll(/\[id="([^"]+)"\] \{ left: (\d+)px; top: (\d+)px; width: (\d+)px; height: (\d+)px; \}/g)];
+        assert.ok(rules.length >= 30, `${rules.length} placed controls`);
+        for (const [, name, ...rect] of rules) {
+            // Relative to the inside of the container's border, as the window places them.
+            const placed = await page.$eval(id(name), (e) => [
+                e.offsetParent.id === (e.id !== 'Picture1' && e.closest('#Picture1') ? 'Picture1' : 'Form1'),
+                e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]);
+            assert.ok(placed.shift(), `${name}'s container`);
+            assert.deepEqual(placed, rect.map(Number), name);
+        }
+    }],
+    ['installable, and a new build replaces the old cache', async () => {
+        const { cp, mkdtemp, rm, writeFile } = await import('node:fs/promises');
+        const { tmpdir } = await import('node:os');
+        const copy = await mkdtemp(join(tmpdir(), 'kravelon-site-'));
+        await cp(site, copy, { recursive: true });
+        const own = await serve(copy, 0);
+        const context = browser.defaultBrowserContext(); // an incognito one is never installable
+        let page;
+        try {
+            page = await open(context, wide, own.url);
+            await page.waitForFunction(() => document.documentElement.dataset.offline === 'ready');
+            const client = await page.createCDPSession();
+            assert.deepEqual((await client.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+            const manifest = JSON.parse(await readFile(join(site, 'manifest.webmanifest'), 'utf8'));
+            assert.equal(manifest.name, 'Кравелон');
+            const names = () => page.evaluate(() => caches.keys());
+            const first = await names();
+            assert.equal(first.length, 1);
+            const worker = await readFile(join(copy, 'sw.js'), 'utf8');
+            await writeFile(join(copy, 'sw.js'), worker.replace(/kravelon-[0-9a-f]+/, 'kravelon-0123456789abcdef'));
+            await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+            await page.waitForFunction(async () => (await caches.keys()).join() === 'kravelon-0123456789abcdef',
+                                       { timeout: 10_000 });
+        } finally {
+            await page?.close();
+            await own.stop();
+            await rm(copy, { recursive: true });
+        }
     }, { own: true }],
     ['narrow, with touch, at 390 CSS px', async (page) => {
         await ready(page);
