@@ -9,9 +9,9 @@
 //                                               8025) picks a free one; --gzip compresses
 //                                               what the browser accepts compressed
 //   import { serve } from './serve.mjs'; const server = await serve(folder, 0);
-//   server.url; await server.stop();
+//   server.url; server.sent (bytes of bodies sent so far); await server.stop();
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
@@ -26,9 +26,12 @@ const types = {
     '.webmanifest': 'application/manifest+json; charset=utf-8',
 };
 
-// Serves FOLDER on 127.0.0.1:PORT; resolves to { url, stop() } once it listens.
+// Serves FOLDER on 127.0.0.1:PORT; resolves to { url, sent, stop() } once it listens.
+// Each answer has a validator (ETag), as static hosts give, so that a browser that asks
+// again whether a file changed gets 304 and no body.
 export async function serve(folder, port = 0, { gzip = false } = {}) {
     const root = resolve(folder);
+    const served = { sent: 0 };
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
         const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
@@ -37,19 +40,27 @@ export async function serve(folder, port = 0, { gzip = false } = {}) {
             return;
         }
         let body;
+        let tag;
         try {
+            const { size, mtimeMs } = await stat(file);
+            tag = `"${size.toString(16)}-${Math.round(mtimeMs).toString(16)}"`;
             body = await readFile(file);
         } catch {
             response.writeHead(404).end();
             return;
         }
         const headers = { 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-                          'Cache-Control': 'no-cache' };
+                          'Cache-Control': 'no-cache', ETag: tag };
+        if (request.headers['if-none-match'] === tag) {
+            response.writeHead(304, headers).end();
+            return;
+        }
         if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
             body = gzipSync(body, { level: 9 });
             headers['Content-Encoding'] = 'gzip';
         }
         headers['Content-Length'] = body.length;
+        served.sent += request.method === 'HEAD' ? 0 : body.length;
         response.writeHead(200, headers).end(request.method === 'HEAD' ? undefined : body);
     });
     await new Promise((done, fail) => {
@@ -58,6 +69,7 @@ export async function serve(folder, port = 0, { gzip = false } = {}) {
     });
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
+        get sent() { return served.sent; },
         stop: () => new Promise((done) => {
             server.close(done);
             server.closeAllConnections();

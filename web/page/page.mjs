@@ -38,6 +38,7 @@ function whenReady(work) {
 loadCore().then((loaded) => {
     core = loaded;
     document.documentElement.dataset.core = 'ready';
+    performance.mark('kravelon-core-ready');
     for (const work of pending.splice(0)) {
         work();
     }
@@ -170,6 +171,7 @@ function calculate(input, pressed) {
     control('Label8').textContent = outcome.unit;
     result.setAttribute('aria-label', `${facts.resultCaption}, ${outcome.unit}`);
     say(core.spokenResult(outcome.symbol, outcome.value, outcome.unit));
+    performance.mark('kravelon-result');
 }
 
 sectionButtons.forEach((button, kind) => {

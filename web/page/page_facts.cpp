@@ -204,7 +204,11 @@ std::string IndexHtml() {
          "<link rel=\"icon\" href=\"icon.png\" sizes=\"32x32\">\n"
          "<link rel=\"stylesheet\" href=\"page.css\">\n"
          "<link rel=\"stylesheet\" href=\"layout.css\">\n"
+         // The core is fetched at once, beside the scripts, rather than after them.
+         "<link rel=\"preload\" href=\"kravelon_core.wasm\" as=\"fetch\" type=\"application/wasm\" "
+         "crossorigin>\n"
          "<link rel=\"modulepreload\" href=\"kravelon_core.mjs\">\n"
+         "<link rel=\"modulepreload\" href=\"facts.mjs\">\n"
          "<script type=\"module\" src=\"page.mjs\"></script>\n"
          "</head>\n<body>\n<main id=\"Form1\">\n"
          "<h1 class=\"unseen\">"
