@@ -173,12 +173,15 @@ const cases = [
         }
     }],
     ['a material pick writes the modulus, and only a pick', async (page) => {
-        assert.equal(await value(page, 'cmbMaterial'), '');
-        assert.equal(await page.$eval('#cmbMaterial', (e) => e.selectedOptions[0].textContent), facts.materials.length && (await page.$eval('#cmbMaterial option', (o) => o.textContent)));
+        const placeholder = await page.$eval('#cmbMaterial option', (o) => o.textContent);
+        assert.equal(await value(page, 'cmbMaterial'), placeholder);
+        assert.deepEqual(await page.$$eval('#cmbMaterial option', (o) => o.slice(1).map((e) => e.textContent)),
+                         facts.materials, 'the rows after the placeholder');
         assert.deepEqual(await page.$eval('#cmbMaterial option', (o) => [o.disabled, o.hidden, o.selected]), [true, true, true]);
         await page.focus('#cmbMaterial');
         for (let row = 0; row < facts.materials.length; ++row) {
             await page.keyboard.press('ArrowDown');
+            assert.equal(await value(page, 'cmbMaterial'), facts.materials[row]);
             assert.equal(await value(page, 'txtModYunga'), facts.moduli[row]);
             assert.equal(await spoken(page), facts.spokenModuli[row]);
             await type(page, 'txtModYunga', '7');

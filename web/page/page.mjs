@@ -143,7 +143,7 @@ function showSection(kind) {
 }
 
 function fillModulus() {
-    const material = Number(control('cmbMaterial').value);
+    const material = control('cmbMaterial').selectedIndex - 1; // the placeholder is no row
     const modulus = facts.moduli[material];
     if (modulus !== undefined) {
         setText(control('txtModYunga'), modulus);

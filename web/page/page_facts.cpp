@@ -231,9 +231,10 @@ std::string IndexHtml() {
     h << "</div>\n";
 
     h << "<select id=\"cmbMaterial\" aria-label=\"" << Html(texts::kMaterial) << "\">\n"
-      << "<option value=\"\" selected disabled hidden>" << Html(texts::kMaterial) << "</option>\n";
+      << "<option selected disabled hidden>" << Html(texts::kMaterial) << "</option>\n";
+    // Each option's value is its text, so that the box's value is the text it shows.
     for (int i = 0; i < buckling::MaterialCount; ++i) {
-        h << "<option value=\"" << i << "\">" << Html(buckling::MaterialListText(i)) << "</option>\n";
+        h << "<option>" << Html(buckling::MaterialListText(i)) << "</option>\n";
     }
     h << "</select>\n"
       << "<label id=\"Label4\" for=\"txtModYunga\" class=\"label centred bordered\">"
