@@ -112,7 +112,14 @@ const cases = [
         await ready(page);
         await fill(page, tube);
         assert.equal((await pressScheme(page, 0, tube)).value, sep('89385.3'));
-        await pressScheme(page, 0, tube); // the same result twice is spoken twice
+        // The same result twice is spoken twice: the live region gets it anew.
+        await page.evaluate(() => {
+            window.spokenTimes = 0;
+            new MutationObserver(() => ++window.spokenTimes)
+                .observe(document.getElementById('announcement'), { childList: true, characterData: true, subtree: true });
+        });
+        await pressScheme(page, 0, tube);
+        assert.equal(await page.evaluate(() => window.spokenTimes), 1, 'the repeated result is announced');
         await page.click(id('Option1(1)'));
         const inertia = { ...arbitrary, diamInert: sep('181132.45') };
         await type(page, 'txtDiamInert', inertia.diamInert);
