@@ -96,8 +96,8 @@ KRAVELON_EXPORT("kravelon_spoken_result")
 int kravelon_spoken_result(const char* symbol, std::size_t symbolSize, const char* value,
                            std::size_t valueSize, const char* unit, std::size_t unitSize) {
     slots = {};
-    slots[0] = texts::SpokenResult(Text(symbol, symbolSize), Text(value, valueSize),
-                                   Text(unit, unitSize));
+    slots[0] =
+        texts::SpokenResult(Text(symbol, symbolSize), Text(value, valueSize), Text(unit, unitSize));
     return 1;
 }
 

@@ -31,11 +31,20 @@ std::string Html(std::string_view text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -45,10 +54,18 @@ std::string Json(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escaped[8];
@@ -199,7 +216,8 @@ std::string IndexHtml() {
          "connect-src 'self'; worker-src 'self'; manifest-src 'self'; object-src 'none'; "
          "base-uri 'none'; form-action 'none'\">\n"
       << "<title>" << Html(texts::kTitle) << "</title>\n"
-      << "<meta name=\"description\" content=\"" << Html(texts::kTitle) << "\">\n"
+      << "<meta name=\"description\" content=\"" << Html(texts::kTitle)
+      << "\">\n"
          "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          "<link rel=\"icon\" href=\"icon.png\" sizes=\"32x32\">\n"
          "<link rel=\"stylesheet\" href=\"page.css\">\n"
@@ -247,8 +265,8 @@ std::string IndexHtml() {
     h << "<div class=\"schemes\">\n";
     for (int i = 0; i < buckling::SchemeCount; ++i) {
         h << "<button type=\"button\" id=\"" << Indexed("Command1", i) << "\" class=\"scheme\""
-          << " aria-label=\"" << Html(texts::SchemeName(i)) << "\" aria-describedby=\"scheme-"
-          << i << "\">" << SchemeImage(i) << "</button>\n";
+          << " aria-label=\"" << Html(texts::SchemeName(i)) << "\" aria-describedby=\"scheme-" << i
+          << "\">" << SchemeImage(i) << "</button>\n";
     }
     h << "</div>\n<div class=\"result-row\">\n";
     label("Label5", "label", std::string(texts::kResultCaption) + ":");
@@ -268,7 +286,8 @@ std::string IndexHtml() {
     h << "<span id=\"help-description\">" << Html(texts::kHelpTitle) << "</span>\n</div>\n";
     h << "<div id=\"announcement\" class=\"unseen\" aria-live=\"polite\"></div>\n"
          "</main>\n"
-         "<dialog id=\"messageBox\" aria-labelledby=\"messageTitle\" aria-describedby=\"messageText\">\n"
+         "<dialog id=\"messageBox\" aria-labelledby=\"messageTitle\" "
+         "aria-describedby=\"messageText\">\n"
          "<h2 id=\"messageTitle\"></h2>\n<div id=\"messageText\"></div>\n"
          "<button type=\"button\" id=\"messageOk\">OK</button>\n</dialog>\n"
          "</body>\n</html>\n";
