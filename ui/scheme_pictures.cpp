@@ -28,7 +28,7 @@ QPixmap Ready(const QImage& image) {
 }
 
 // A committed picture, in the plain-pixel form of the PNG in assets/: a binary PGM or PPM,
-// which Qt reads with no decompression (decoding the ten PNGs was most of the first
+// which Qt reads with no decompression (inflating the ten PNGs would be most of the first
 // paint's own work). The reader is told the format, and asks no image plugin whether it
 // knows the data: that would load each plugin installed.
 QImage ReadCommitted(const QString& path) {
