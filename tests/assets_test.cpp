@@ -126,6 +126,22 @@ TEST(Assets, NoTwoSchemePicturesAreTheSame) {
     }
 }
 
+// The window reads each picture it shows at ratio 1 from its plain-pixel twin (PGM for a
+// scheme, PPM for the icon): a twin that lags behind a redrawn PNG, or was written with
+// other pixels, would show a picture the PNG does not have.
+TEST(Assets, EachPlainPixelTwinHoldsThePngsPixels) {
+    for (const Asset& asset : Assets) {
+        const QString png = QString::fromUtf8(asset.file);
+        const QString twin =
+            png.chopped(3) + QLatin1String(asset.kind == Kind::Scheme ? "pgm" : "ppm");
+        const QImage expected = Load(asset.file).convertToFormat(QImage::Format_RGB32);
+        const QImage twinImage(QStringLiteral(ASSETS_DIR "/") + twin);
+        ASSERT_FALSE(twinImage.isNull()) << twin.toStdString() << ": missing or unreadable";
+        EXPECT_EQ(twinImage.convertToFormat(QImage::Format_RGB32), expected)
+            << twin.toStdString() << ": redraw with cmake --build build --target assets";
+    }
+}
+
 // The icon theme's sizes, as the build installs them: the window's own icon at 32, the
 // same design drawn for its size at each other.
 constexpr int kIconSides[] = {KRAVELON_ICON_SIDES};

@@ -5,7 +5,9 @@
 // shows and installs, into the folder named on the command line:
 //
 //     draw_assets <folder>   ->   scheme0.png .. scheme9.png, icon.png (the window's,
-//                                 32 x 32), icon-<side>.png (the desktop's), icon.svg
+//                                 32 x 32), icon-<side>.png (the desktop's), icon.svg,
+//                                 and the window's own as it reads them: scheme0.pgm ..
+//                                 scheme9.pgm, icon.ppm
 //     draw_assets <folder> 2 3   ->   the same, and scheme0@2x.png .. scheme9@3x.png for
 //                                 the web page's screens of those ratios
 //
@@ -30,13 +32,23 @@ namespace {
 // window's own 32 among them.
 constexpr int kThemeSides[] = {KRAVELON_ICON_SIDES};
 
-bool Save(const QImage& image, const QDir& folder, const QString& name) {
+bool Save(const QImage& image, const QDir& folder, const QString& name,
+          const char* format = "PNG") {
     const QString path = folder.filePath(name);
-    if (!image.save(path, "PNG")) {
+    if (!image.save(path, format)) {
         std::fprintf(stderr, "draw_assets: cannot write %s\n", path.toLocal8Bit().constData());
         return false;
     }
     return true;
+}
+
+// A picture the window shows at ratio 1, also kept as plain pixels (a binary PGM for the
+// greys, PPM for the icon), which the window copies in with no decompression at its first
+// paint; the PNG beside it holds the same pixels.
+bool SaveWithPixels(const QImage& image, const QDir& folder, const QString& name,
+                    const char* pixelFormat) {
+    const QString pixels = name.chopped(3) + QString::fromLatin1(pixelFormat).toLower();
+    return Save(image, folder, name) && Save(image, folder, pixels, pixelFormat);
 }
 
 // The icon's design as a scalable picture, for desktops that draw it at any size.
@@ -87,7 +99,9 @@ int main(int argc, char* argv[]) {
 
     bool ok = true;
     for (int i = 0; i < pictures::kSchemeCount; ++i) {
-        ok = Save(pictures::DrawScheme(i, 1), folder, QStringLiteral("scheme%1.png").arg(i)) && ok;
+        ok = SaveWithPixels(pictures::DrawScheme(i, 1), folder,
+                            QStringLiteral("scheme%1.png").arg(i), "PGM") &&
+             ok;
         for (int ratio : ratios) {
             ok = Save(pictures::DrawScheme(i, ratio), folder,
                       QStringLiteral("scheme%1@%2x.png").arg(i).arg(ratio)) &&
@@ -97,7 +111,10 @@ int main(int argc, char* argv[]) {
     for (int side : kThemeSides) {
         const QString name = side == pictures::kIconSide ? QStringLiteral("icon.png")
                                                          : QStringLiteral("icon-%1.png").arg(side);
-        ok = Save(pictures::DrawIcon(side), folder, name) && ok;
+        const QImage icon = pictures::DrawIcon(side);
+        ok = (side == pictures::kIconSide ? SaveWithPixels(icon, folder, name, "PPM")
+                                          : Save(icon, folder, name)) &&
+             ok;
     }
     ok = SaveSvg(folder, QStringLiteral("icon.svg")) && ok;
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -27,10 +27,12 @@ QPixmap Ready(const QImage& image) {
     return QPixmap::fromImage(image);
 }
 
-// A committed picture. Every one is a PNG, so the reader is told so, and asks no image
-// plugin whether it knows the data: that would load each plugin installed.
+// A committed picture, in the plain-pixel form of the PNG in assets/: a binary PGM or PPM,
+// which Qt reads with no decompression (inflating the ten PNGs would be most of the first
+// paint's own work). The reader is told the format, and asks no image plugin whether it
+// knows the data: that would load each plugin installed.
 QImage ReadCommitted(const QString& path) {
-    QImageReader reader(path, "png");
+    QImageReader reader(path, path.endsWith(u"pgm") ? "pgm" : "ppm");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
@@ -104,7 +106,7 @@ private:
         return kept;
     }
 
-    QString committed_; // the PNG in the resources
+    QString committed_; // the picture in the resources
     QSize size_;        // logical pixels
     Draw draw_;
     int index_;
@@ -115,14 +117,14 @@ private:
 
 void ShowSchemePicture(QPushButton* button, int scheme) {
     button->setIcon(
-        QIcon(new RatioIconEngine(QStringLiteral(":/scheme%1.png").arg(scheme),
+        QIcon(new RatioIconEngine(QStringLiteral(":/scheme%1.pgm").arg(scheme),
                                   pictures::kSchemeSize, pictures::DrawScheme, scheme)));
     button->setIconSize(pictures::kSchemeSize);
     UseSchemeButtonStyle(button);
 }
 
 QIcon WindowIcon() {
-    return QIcon(new RatioIconEngine(QStringLiteral(":/icon.png"),
+    return QIcon(new RatioIconEngine(QStringLiteral(":/icon.ppm"),
                                      QSize(pictures::kIconSide, pictures::kIconSide), DrawIconAt,
                                      0));
 }

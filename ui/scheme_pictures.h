@@ -4,7 +4,8 @@
 // The window's pictures, sharp on every screen: the ten scheme pictures and the window
 // icon, each shown at the device pixel ratio of the screen it is painted on.
 //
-// At ratio 1 they are the committed PNG files of assets/, kept in the resources; at any
+// At ratio 1 they are the committed pictures of assets/, kept in the resources as plain
+// pixels (the PNGs' own, in PGM and PPM files), so that no paint decompresses them; at any
 // other ratio they are drawn for it, by the drawing that made assets/, when first painted
 // there, and kept. A window moved to a screen of another ratio is painted anew by Qt and
 // so gets pictures drawn for that screen.
