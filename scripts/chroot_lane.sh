@@ -99,7 +99,12 @@ if [ "${3:-}" = --windows ]; then
     # network; its X server picks a free display, and wine's sockets are in the private /tmp.
     offline='' inside /src/scripts/windows.sh "build-$name"
 else
-    # Set-up needs the network; the build and the tests run without it.
+    # Set-up needs the network; the build and the tests run without it. The page tests' npm
+    # packages (plain JavaScript, bound in with the clone) come through this machine's npm,
+    # which trusts what this machine trusts; the chroot's set-up finds them in place.
+    if command -v npm >/dev/null; then
+        scripts/web_packages.sh
+    fi
     offline='' inside /src/scripts/setup.sh
     offline=1 inside /src/scripts/lane.sh "$name" "build-$name"
 fi

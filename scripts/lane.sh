@@ -44,6 +44,11 @@ if [ "$hostile" = --hostile ]; then
 fi
 
 say "testing"
+# A lane run without the network has its loopback down: the page's tests serve it on
+# 127.0.0.1.
+if [ "$(id -u)" -eq 0 ] && ! ip -o link show lo 2>/dev/null | grep -q '<[^>]*\bUP\b'; then
+    ip link set lo up
+fi
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT

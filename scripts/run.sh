@@ -3,10 +3,19 @@
 # SPDX-License-Identifier: MIT
 
 # Sets up, builds and starts the program.
+#
+#   run.sh          the desktop program
+#   run.sh --web    the web page, built into build/web/site and served on 127.0.0.1:8025
+#                   (or PORT) until Ctrl+C
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
+if [ "${1:-}" = --web ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVELON_BUILD_WEB=ON
+    cmake --build build --parallel --target web_page
+    exec node web/serve.mjs build/web/site "${PORT:-8025}"
+fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel --target kravelon
 exec build/app/kravelon

@@ -29,6 +29,9 @@ packages=(
     reuse # licence headers
     # The start-up benchmarks: instruction counts, and the desktops they are measured under
     valgrind qt6ct qt6-gtk-platformtheme fonts-noto-core fonts-cantarell
+    # The web page's tests: Debian's browser, whose languages follow LANGUAGE only with its
+    # translations; ip brings up the loopback of an offline lane's network for the page's server
+    chromium chromium-l10n iproute2
 )
 
 # The web module (web/): the newest LLVM, 20 or later, for which apt offers clang, lld and
@@ -75,8 +78,11 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing: ${missing[*]}"
+    . "$(dirname "$0")/apt.sh"
+    apt_install "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-. "$(dirname "$0")/apt.sh"
-apt_install "${missing[@]}"
+# The page tests' npm packages.
+"$(dirname "$0")/web_packages.sh"

@@ -6,6 +6,8 @@
 //
 //     draw_assets <folder>   ->   scheme0.png .. scheme9.png, icon.png (the window's,
 //                                 32 x 32), icon-<side>.png (the desktop's), icon.svg
+//     draw_assets <folder> 2 3   ->   the same, and scheme0@2x.png .. scheme9@3x.png for
+//                                 the web page's screens of those ratios
 //
 // The pictures are committed to assets/; this program is the only way they are
 // made, so a changed picture is a changed line in ui/picture_drawing.cpp, never a
@@ -63,8 +65,17 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
 
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: draw_assets <output folder>\n");
+    QList<int> ratios;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        bool whole = false;
+        ratios.append(args.at(i).toInt(&whole));
+        if (!whole || ratios.last() < 2) {
+            ratios.clear();
+            break;
+        }
+    }
+    if (args.size() < 2 || ratios.size() != args.size() - 2) {
+        std::fprintf(stderr, "usage: draw_assets <output folder> [ratio 2 or more]...\n");
         return EXIT_FAILURE;
     }
     const QDir folder(args.at(1));
@@ -77,6 +88,11 @@ int main(int argc, char* argv[]) {
     bool ok = true;
     for (int i = 0; i < pictures::kSchemeCount; ++i) {
         ok = Save(pictures::DrawScheme(i, 1), folder, QStringLiteral("scheme%1.png").arg(i)) && ok;
+        for (int ratio : ratios) {
+            ok = Save(pictures::DrawScheme(i, ratio), folder,
+                      QStringLiteral("scheme%1@%2x.png").arg(i).arg(ratio)) &&
+                 ok;
+        }
     }
     for (int side : kThemeSides) {
         const QString name = side == pictures::kIconSide ? QStringLiteral("icon.png")

@@ -7,6 +7,7 @@
 // written. A function that answers in texts keeps them in the module's answer slots until
 // the next such call; kravelon_text_data and kravelon_text_size read them.
 #include "core/buckling.h"
+#include "window_facts/texts.h"
 
 #include <array>
 #include <cstddef>
@@ -86,6 +87,17 @@ KRAVELON_EXPORT("kravelon_material") int kravelon_material(int index) {
     }
     slots[0] = buckling::MaterialListText(index);
     slots[1] = *modulus;
+    return 1;
+}
+
+// What is spoken after a result of SYMBOL, VALUE and UNIT (as kravelon_calculate gave
+// them): returns 1 with the phrase in slot 0.
+KRAVELON_EXPORT("kravelon_spoken_result")
+int kravelon_spoken_result(const char* symbol, std::size_t symbolSize, const char* value,
+                           std::size_t valueSize, const char* unit, std::size_t unitSize) {
+    slots = {};
+    slots[0] =
+        texts::SpokenResult(Text(symbol, symbolSize), Text(value, valueSize), Text(unit, unitSize));
     return 1;
 }
 

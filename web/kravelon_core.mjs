@@ -70,6 +70,7 @@ async function instantiate(source, imports) {
 //     section: a Section value; scheme: 0..9; the rest: the boxes' texts and the decimal
 //     separator. Gives { warning } (the one warning to show) or { value, symbol, unit }.
 //     Throws a RangeError for a section or scheme out of range.
+//   spokenResult(symbol, value, unit): what a screen reader is told of that result.
 //   materials: the material list's rows, [{ name, modulus }], modulus in MPa as the
 //     modulus box shows it.
 // Rejects when the module cannot be fetched, compiled or started.
@@ -128,5 +129,8 @@ export async function loadCore(source = new URL('kravelon_core.wasm', import.met
         materials.push(Object.freeze({ name: slot(0), modulus: slot(1) }));
     }
 
-    return Object.freeze({ calculate, materials: Object.freeze(materials) });
+    const spokenResult = (symbol, value, unit) =>
+        withTexts([], [symbol, value, unit], exports.kravelon_spoken_result) && slot(0);
+
+    return Object.freeze({ calculate, spokenResult, materials: Object.freeze(materials) });
 }

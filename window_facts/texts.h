@@ -13,6 +13,8 @@
 namespace texts {
 
 inline constexpr std::string_view kTitle = "Кравелон стержня трубчатого сечения (I версия)";
+// The program's short name, as an installed web page is listed under.
+inline constexpr std::string_view kAppName = "Кравелон";
 inline constexpr std::string_view kWarningTitle = "Внимание!!!";
 
 // The section box: its heading before a kind is chosen, the kinds, and the heading, the

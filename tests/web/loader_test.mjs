@@ -66,6 +66,13 @@ for (const [way, source] of Object.entries(ways)) {
     // A box's longest text crosses whole: the wall's one digit is its last character.
     const long = { ...tube, scheme: 0, separator: ',', thick: ' '.repeat(1e6 - 1) + '5' };
     assert.deepEqual(core.calculate(long), cases[0][1], `${way}: a million-character wall`);
-    checks += 2;
+    // The phrase a screen reader hears, with "=" in words, for both load kinds.
+    for (const [symbol, value, unit, said] of [
+        ['Fkr =', '89385,3', 'Н', 'Критическая нагрузка Fkr равно 89385,3 Н'],
+        ['q =', '0.5', 'Н/м', 'Критическая нагрузка q равно 0.5 Н/м'],
+    ]) {
+        assert.equal(core.spokenResult(symbol, value, unit), said, `${way}: spoken ${symbol}`);
+    }
+    checks += 4;
 }
 console.log(`web module: ${checks} checks passed`);

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
+// Takes the README's pictures of the web page in headless Chromium after the worked
+// example (a steel tube 50 x 5 mm, 2 m long, on the first scheme), typed and pressed:
+// docs/page-wide.png (the window's layout) and docs/page-narrow.png (a phone, 390 CSS px).
+//
+//   node tools/page_screenshot.mjs SITE_FOLDER        (puppeteer-core from tests/web)
+import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { serve } from '../web/serve.mjs';
+
+const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
+const { default: puppeteer } = await import(pathToFileURL(require.resolve('puppeteer-core')));
+
+const site = resolve(process.argv[2] ?? 'build/web/site');
+const docs = new URL('../docs/', import.meta.url);
+const server = await serve(site, 0);
+const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+              '--no-first-run', '--disable-gpu', '--hide-scrollbars'];
+if (process.getuid?.() === 0) {
+    args.push('--no-sandbox');
+}
+const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args,
+                                         env: { ...process.env, LANGUAGE: 'ru' } });
+
+for (const [name, viewport, touch] of [
+    ['page-wide.png', { width: 751, height: 503 }, false],
+    ['page-narrow.png', { width: 390, height: 844, isMobile: true, hasTouch: true }, true],
+]) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => document.documentElement.dataset.core === 'ready');
+    const press = (selector) => (touch ? page.tap(selector) : page.click(selector));
+    await press('[id="Option1(0)"]');
+    for (const [id, text] of [['txtDiamInert', '50'], ['txtThick', '5'], ['txtLength', '2000']]) {
+        await press(`#${id}`);
+        await page.keyboard.type(text);
+    }
+    await page.focus('#cmbMaterial');
+    await page.keyboard.press('ArrowDown');
+    await page.$eval('[id="Command1(0)"]', (button) => button.scrollIntoView({ block: 'center' }));
+    await press('[id="Command1(0)"]');
+    await page.evaluate(() => document.activeElement.blur());
+    await page.screenshot({ path: fileURLToPath(new URL(name, docs)), fullPage: true });
+    await page.close();
+}
+await browser.close();
+await server.stop();

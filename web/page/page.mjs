@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
+// The page's behaviour, as the window's: the section kinds relabel the section box, a
+// material pick writes the modulus, a scheme press shows the core's warning in a box or
+// its result in the bottom row. Every number and warning is the core's (kravelon_core.wasm);
+// every text is window_facts' (facts.mjs and index.html, written by page_facts).
+import facts from './facts.mjs';
+import { loadCore, Section } from './kravelon_core.mjs';
+
+// A box's text never grows past this many UTF-16 code units: an edit that would pass it is
+// refused whole.
+const kTextLimit = 1_000_000;
+
+const control = (id) => document.getElementById(id);
+const sectionButtons = [control('Option1(0)'), control('Option1(1)')];
+const textBoxes = ['txtDiamInert', 'txtThick', 'txtModYunga', 'txtLength', 'txtResult'].map(control);
+
+// The decimal separator of the browser's language; the core reads and writes with it.
+function decimalSeparator() {
+    const language = navigator.languages?.[0] ?? navigator.language;
+    const part = new Intl.NumberFormat(language).formatToParts(0.5).find((p) => p.type === 'decimal');
+    return part?.value ?? '.';
+}
+const separator = decimalSeparator();
+
+// The core loads while the page is already shown; a press made before it is ready is done
+// once it is, in the order pressed.
+let core = null;
+const pending = [];
+function whenReady(work) {
+    if (core) {
+        work();
+    } else {
+        pending.push(work);
+    }
+}
+loadCore().then((loaded) => {
+    core = loaded;
+    document.documentElement.dataset.core = 'ready';
+    performance.mark('kravelon-core-ready');
+    for (const work of pending.splice(0)) {
+        work();
+    }
+}, (error) => console.error('kravelon: the core did not load:', error));
+
+// Speaks TEXT through the live region; a new text node each time, so that the same text
+// twice is news twice.
+function say(text) {
+    control('announcement').replaceChildren(document.createTextNode(text));
+}
+
+// ---- Text boxes ----------------------------------------------------------------
+
+const lastText = new Map(textBoxes.map((box) => [box, box.value]));
+
+function setText(box, text) {
+    box.value = text;
+    lastText.set(box, text);
+}
+
+function wouldPassLimit(box, incoming) {
+    const selected = (box.selectionEnd ?? 0) - (box.selectionStart ?? 0);
+    return box.value.length - selected + incoming.length > kTextLimit;
+}
+
+function guardLimit(box) {
+    box.addEventListener('paste', (event) => {
+        if (wouldPassLimit(box, event.clipboardData?.getData('text/plain') ?? '')) {
+            event.preventDefault();
+        }
+    });
+    box.addEventListener('beforeinput', (event) => {
+        if (!event.inputType.startsWith('insert')) {
+            return;
+        }
+        const incoming = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+        if (wouldPassLimit(box, incoming)) {
+            event.preventDefault();
+        }
+    });
+    // Any way in that the checks above did not see: the box goes back to its last text.
+    box.addEventListener('input', () => {
+        if (box.value.length > kTextLimit) {
+            box.value = lastText.get(box);
+        } else {
+            lastText.set(box, box.value);
+        }
+    });
+}
+textBoxes.forEach(guardLimit);
+
+// ---- Message boxes -------------------------------------------------------------
+
+const messageBox = control('messageBox');
+let opener = null;
+
+// Shows the modal box: TITLE, then TEXT's lines (joined with carriage returns), then OK.
+// Closing it gives the focus back to OPENED_BY.
+function showMessage(title, text, openedBy, warning) {
+    control('messageTitle').textContent = title;
+    control('messageText').replaceChildren(...text.split('\r').map((line) => {
+        const paragraph = document.createElement('p');
+        paragraph.textContent = line;
+        return paragraph;
+    }));
+    messageBox.setAttribute('role', warning ? 'alertdialog' : 'dialog');
+    messageBox.classList.toggle('warning', warning);
+    opener = openedBy;
+    messageBox.showModal();
+    control('messageOk').focus();
+}
+
+messageBox.addEventListener('close', () => {
+    opener?.focus();
+    opener = null;
+});
+control('messageOk').addEventListener('click', () => messageBox.close());
+messageBox.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+        event.preventDefault();
+        messageBox.close();
+    }
+});
+
+// ---- The window's handlers -------------------------------------------------------
+
+function showSection(kind) {
+    const tube = kind === 0;
+    const diamInert = control('txtDiamInert');
+    diamInert.hidden = false;
+    diamInert.inputMode = tube ? 'decimal' : 'text'; // the inertia needs e and +
+    diamInert.setAttribute('aria-label', facts.firstBoxNames[kind]);
+    control('txtThick').hidden = !tube;
+    control('Label1(0)').textContent = facts.kindHeadings[kind];
+    control('Label6(0)').textContent = facts.firstSymbols[kind];
+    control('Label6(1)').textContent = facts.thickSymbol;
+    control('Label6(1)').hidden = !tube;
+    control('Label2').textContent = facts.firstUnits[kind];
+    control('Label3').textContent = facts.thickUnit;
+    control('Label3').hidden = !tube;
+    say(facts.spokenSections[kind]);
+}
+
+function fillModulus() {
+    const material = control('cmbMaterial').selectedIndex - 1; // the placeholder is no row
+    const modulus = facts.moduli[material];
+    if (modulus !== undefined) {
+        setText(control('txtModYunga'), modulus);
+        say(facts.spokenModuli[material]);
+    }
+}
+
+function chosenSection() {
+    if (sectionButtons[0].checked) {
+        return Section.Tube;
+    }
+    return sectionButtons[1].checked ? Section.Arbitrary : Section.None;
+}
+
+function calculate(input, pressed) {
+    const outcome = core.calculate(input);
+    if (outcome.warning !== undefined) {
+        showMessage(facts.warningTitle, outcome.warning, pressed, true);
+        return;
+    }
+    const result = control('txtResult');
+    setText(result, outcome.value);
+    result.scrollLeft = 0;
+    control('Label7').textContent = outcome.symbol;
+    control('Label8').textContent = outcome.unit;
+    result.setAttribute('aria-label', `${facts.resultCaption}, ${outcome.unit}`);
+    say(core.spokenResult(outcome.symbol, outcome.value, outcome.unit));
+    performance.mark('kravelon-result');
+}
+
+sectionButtons.forEach((button, kind) => {
+    // A click comes with every choice, by pointer or by arrow key, and with a click on
+    // the chosen kind; the window relabels the section box for each.
+    button.addEventListener('click', () => {
+        if (button.checked) {
+            showSection(kind);
+        }
+    });
+});
+
+control('cmbMaterial').addEventListener('change', fillModulus);
+
+for (let scheme = 0; scheme < 10; ++scheme) {
+    const button = control(`Command1(${scheme})`);
+    button.addEventListener('click', () => {
+        // The boxes as they are at the press, whenever the core answers.
+        const input = {
+            section: chosenSection(),
+            scheme,
+            diamInert: control('txtDiamInert').value,
+            thick: control('txtThick').value,
+            modulus: control('txtModYunga').value,
+            length: control('txtLength').value,
+            separator,
+        };
+        whenReady(() => calculate(input, button));
+    });
+}
+
+control('Command2').addEventListener('click', (event) =>
+    showMessage(facts.aboutTitle, facts.aboutText, event.currentTarget, false));
+control('Command3').addEventListener('click', (event) =>
+    showMessage(facts.helpTitle, facts.helpText, event.currentTarget, false));
+
+// ---- Offline ---------------------------------------------------------------------
+
+// The service worker keeps every file of the page, for use without the network.
+async function keepOffline() {
+    if (!('serviceWorker' in navigator)) {
+        return;
+    }
+    await navigator.serviceWorker.register('sw.js');
+    await navigator.serviceWorker.ready;
+    document.documentElement.dataset.offline = 'ready';
+}
+window.addEventListener('load', () => {
+    keepOffline().catch((error) => console.error('kravelon: no offline copy:', error));
+});

@@ -1,0 +1,338 @@
+// SPDX-FileCopyrightText: 2026 Kravelon developers
+// SPDX-License-Identifier: MIT
+
+// Writes the web page's files that hold the window's facts, from the same library the
+// window reads (window_facts/) and the core's material list:
+//
+//     page_facts <folder>   ->   index.html (the controls, named and captioned),
+//                                facts.mjs (the texts the page shows or speaks later),
+//                                layout.css (the wide layout, from the twip geometry),
+//                                manifest.webmanifest
+//
+// So the page's own sources (page.mjs, page.css) hold no text and no coordinate.
+#include "core/buckling.h"
+#include "window_facts/geometry.h"
+#include "window_facts/texts.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using twips::Rect;
+
+std::string Html(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string Json(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + '"';
+}
+
+template <typename Texts> std::string JsonList(const Texts& items) {
+    std::string out = "[";
+    for (const auto& item : items) {
+        out += (out.size() > 1 ? ", " : "") + Json(item);
+    }
+    return out + "]";
+}
+
+std::string Indexed(std::string_view name, int index) {
+    return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+// The window's rounding (ui/main_window.cpp): 15 twips to a pixel, edges rounded rather
+// than sizes, so that controls that touch in the design still touch on the page.
+int Pixels(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+std::string Place(std::string_view id, Rect at) {
+    const int left = Pixels(at.left), top = Pixels(at.top);
+    std::ostringstream rule;
+    rule << "  [id=\"" << id << "\"] { left: " << left << "px; top: " << top
+         << "px; width: " << Pixels(at.left + at.width) - left
+         << "px; height: " << Pixels(at.top + at.height) - top << "px; }\n";
+    return rule.str();
+}
+
+std::string LayoutCss() {
+    std::string css = "/* The wide layout: the window's geometry, written by page_facts. */\n"
+                      "@media (min-width: 736px) {\n";
+    css += "  #Form1 { width: " + std::to_string(Pixels(twips::kWindowWidth)) +
+           "px; height: " + std::to_string(Pixels(twips::kWindowHeight)) + "px; }\n";
+    css += Place("Picture1", twips::kPicture1);
+    css += Place("Label1(0)", twips::kLabel1);
+    for (int i = 0; i < 2; ++i) {
+        css += Place(Indexed("Option1", i), twips::kOption1[i]);
+        css += Place(Indexed("Option1", i) + "-caption", twips::kOption1[i]);
+        css += Place(Indexed("Label6", i), twips::kLabel6[i]);
+    }
+    css += Place("txtDiamInert", twips::kTxtDiamInert);
+    css += Place("Label2", twips::kLabel2);
+    css += Place("txtThick", twips::kTxtThick);
+    css += Place("Label3", twips::kLabel3);
+    css += Place("cmbMaterial", twips::kCmbMaterial);
+    css += Place("Label4", twips::kLabel4);
+    css += Place("txtModYunga", twips::kTxtModYunga);
+    css += Place("lblLength", twips::kLblLength);
+    css += Place("txtLength", twips::kTxtLength);
+    for (int i = 0; i < buckling::SchemeCount; ++i) {
+        css += Place(Indexed("Command1", i), {twips::kCommand1Lefts[i], twips::kCommand1Top,
+                                              twips::kCommand1Width, twips::kCommand1Height});
+    }
+    css += Place("Label5", twips::kLabel5);
+    css += Place("Label7", twips::kLabel7);
+    css += Place("txtResult", twips::kTxtResult);
+    css += Place("Label8", twips::kLabel8);
+    css += Place("Command2", twips::kCommand2);
+    css += Place("Command3", twips::kCommand3);
+    return css + "}\n";
+}
+
+std::vector<std::string> SpokenSections() {
+    std::vector<std::string> said;
+    for (int kind = 0; kind < 2; ++kind) {
+        std::vector<std::string> boxes{std::string(texts::kFirstBoxNames[kind])};
+        if (kind == 0) {
+            boxes.emplace_back(texts::kThickBoxName);
+        }
+        said.push_back(texts::SpokenSection(texts::kKindHeadings[kind], boxes));
+    }
+    return said;
+}
+
+std::string FactsModule() {
+    std::vector<std::string> names, descriptions, materials, moduli, spokenModuli;
+    for (int i = 0; i < buckling::SchemeCount; ++i) {
+        names.push_back(texts::SchemeName(i));
+        descriptions.push_back(texts::SchemeDescription(i));
+    }
+    for (int i = 0; i < buckling::MaterialCount; ++i) {
+        const std::string_view modulus = buckling::MaterialModulusText(i).value_or("");
+        materials.emplace_back(buckling::MaterialListText(i));
+        moduli.emplace_back(modulus);
+        spokenModuli.push_back(texts::SpokenModulus(buckling::MaterialListText(i), modulus));
+    }
+    std::string js = "// The texts the page shows or speaks as it runs, written by page_facts.\n"
+                     "export default Object.freeze({\n";
+    const auto field = [&js](std::string_view name, const std::string& value) {
+        js.append("    ").append(name).append(": ").append(value).append(",\n");
+    };
+    field("warningTitle", Json(texts::kWarningTitle));
+    field("kindHeadings", JsonList(texts::kKindHeadings));
+    field("firstSymbols", JsonList(texts::kFirstSymbols));
+    field("thickSymbol", Json(texts::kThickSymbol));
+    field("firstUnits", JsonList(texts::kFirstUnits));
+    field("thickUnit", Json(texts::kThickUnit));
+    field("firstBoxNames", JsonList(texts::kFirstBoxNames));
+    field("resultCaption", Json(texts::kResultCaption));
+    field("spokenSections", JsonList(SpokenSections()));
+    field("materials", JsonList(materials));
+    field("moduli", JsonList(moduli));
+    field("spokenModuli", JsonList(spokenModuli));
+    field("helpTitle", Json(texts::kHelpTitle));
+    field("helpText", Json(texts::HelpText()));
+    field("aboutTitle", Json(texts::kAboutTitle));
+    field("aboutText", Json(texts::AboutText()));
+    return js + "});\n";
+}
+
+// The scheme pictures at the ratios tools/draw_assets draws them.
+std::string SchemeImage(int scheme) {
+    const std::string base = "scheme" + std::to_string(scheme);
+    return "<img src=\"" + base + ".png\" srcset=\"" + base + ".png 1x, " + base + "@2x.png 2x, " +
+           base + "@3x.png 3x\" width=\"65\" height=\"300\" alt=\"\">";
+}
+
+std::string IndexHtml() {
+    std::ostringstream h;
+    const auto label = [&h](std::string_view id, std::string_view classes, std::string_view text) {
+        h << "<div id=\"" << id << "\" class=\"" << classes << "\">" << Html(text) << "</div>\n";
+    };
+    const auto textBox = [&h](std::string_view id, std::string_view mode, std::string_view name,
+                              bool hidden) {
+        h << "<input type=\"text\" id=\"" << id << "\" inputmode=\"" << mode << "\"";
+        if (!name.empty()) {
+            h << " aria-label=\"" << Html(name) << "\"";
+        }
+        h << " autocomplete=\"off\" autocorrect=\"off\" autocapitalize=\"off\" spellcheck=\"false\""
+          << (hidden ? " hidden" : "") << ">\n";
+    };
+    h << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
+         "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
+         "connect-src 'self'; worker-src 'self'; manifest-src 'self'; object-src 'none'; "
+         "base-uri 'none'; form-action 'none'\">\n"
+      << "<title>" << Html(texts::kTitle) << "</title>\n"
+      << "<meta name=\"description\" content=\"" << Html(texts::kTitle)
+      << "\">\n"
+         "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+         "<link rel=\"icon\" href=\"icon.png\" sizes=\"32x32\">\n"
+         "<link rel=\"stylesheet\" href=\"page.css\">\n"
+         "<link rel=\"stylesheet\" href=\"layout.css\">\n"
+         // The core is fetched at once, beside the scripts, rather than after them.
+         "<link rel=\"preload\" href=\"kravelon_core.wasm\" as=\"fetch\" type=\"application/wasm\" "
+         "crossorigin>\n"
+         "<link rel=\"modulepreload\" href=\"kravelon_core.mjs\">\n"
+         "<link rel=\"modulepreload\" href=\"facts.mjs\">\n"
+         "<script type=\"module\" src=\"page.mjs\"></script>\n"
+         "</head>\n<body>\n<main id=\"Form1\">\n"
+         "<h1 class=\"unseen\">"
+      << Html(texts::kTitle) << "</h1>\n";
+
+    h << "<div id=\"Picture1\" role=\"group\" aria-labelledby=\"Label1(0)\">\n";
+    label("Label1(0)", "label centred", texts::kSectionHeading);
+    for (int i = 0; i < 2; ++i) {
+        const std::string id = Indexed("Option1", i);
+        h << "<input type=\"radio\" name=\"section\" id=\"" << id << "\" value=\"" << i << "\">\n"
+          << "<label for=\"" << id << "\" id=\"" << id << "-caption\" class=\"option-caption\">"
+          << Html(texts::kSectionKinds[i]) << "</label>\n";
+    }
+    label("Label6(0)", "label", "");
+    textBox("txtDiamInert", "decimal", texts::kFirstBoxNames[0], true);
+    label("Label2", "label centred", "");
+    label("Label6(1)", "label", "");
+    textBox("txtThick", "decimal", texts::kThickBoxName, true);
+    label("Label3", "label centred", "");
+    h << "</div>\n";
+
+    h << "<select id=\"cmbMaterial\" aria-label=\"" << Html(texts::kMaterial) << "\">\n"
+      << "<option selected disabled hidden>" << Html(texts::kMaterial) << "</option>\n";
+    // Each option's value is its text, so that the box's value is the text it shows.
+    for (int i = 0; i < buckling::MaterialCount; ++i) {
+        h << "<option>" << Html(buckling::MaterialListText(i)) << "</option>\n";
+    }
+    h << "</select>\n"
+      << "<label id=\"Label4\" for=\"txtModYunga\" class=\"label centred bordered\">"
+      << Html(texts::kModulusCaption) << "</label>\n";
+    textBox("txtModYunga", "text", "", false);
+    h << "<label id=\"lblLength\" for=\"txtLength\" class=\"label centred bordered\">"
+      << Html(texts::kLengthCaption) << "</label>\n";
+    textBox("txtLength", "decimal", "", false);
+
+    h << "<div class=\"schemes\">\n";
+    for (int i = 0; i < buckling::SchemeCount; ++i) {
+        h << "<button type=\"button\" id=\"" << Indexed("Command1", i) << "\" class=\"scheme\""
+          << " aria-label=\"" << Html(texts::SchemeName(i)) << "\" aria-describedby=\"scheme-" << i
+          << "\">" << SchemeImage(i) << "</button>\n";
+    }
+    h << "</div>\n<div class=\"result-row\">\n";
+    label("Label5", "label", std::string(texts::kResultCaption) + ":");
+    label("Label7", "label", "");
+    textBox("txtResult", "text", texts::kResultCaption, false);
+    label("Label8", "label", "");
+    h << "</div>\n<div class=\"box-buttons\">\n"
+      << "<button type=\"button\" id=\"Command2\">" << Html(texts::kAboutButton) << "</button>\n"
+      << "<button type=\"button\" id=\"Command3\" aria-describedby=\"help-description\">"
+      << Html(texts::kHelpButton) << "</button>\n</div>\n";
+
+    // What the buttons are described with; read by screen readers, never shown.
+    h << "<div hidden>\n";
+    for (int i = 0; i < buckling::SchemeCount; ++i) {
+        h << "<span id=\"scheme-" << i << "\">" << Html(texts::SchemeDescription(i)) << "</span>\n";
+    }
+    h << "<span id=\"help-description\">" << Html(texts::kHelpTitle) << "</span>\n</div>\n";
+    h << "<div id=\"announcement\" class=\"unseen\" aria-live=\"polite\"></div>\n"
+         "</main>\n"
+         "<dialog id=\"messageBox\" aria-labelledby=\"messageTitle\" "
+         "aria-describedby=\"messageText\">\n"
+         "<h2 id=\"messageTitle\"></h2>\n<div id=\"messageText\"></div>\n"
+         "<button type=\"button\" id=\"messageOk\">OK</button>\n</dialog>\n"
+         "</body>\n</html>\n";
+    return h.str();
+}
+
+std::string Manifest() {
+    return "{\n"
+           "  \"name\": " +
+           Json(texts::kAppName) + ",\n  \"short_name\": " + Json(texts::kAppName) +
+           ",\n  \"description\": " + Json(texts::kTitle) +
+           ",\n"
+           "  \"lang\": \"ru\",\n"
+           "  \"start_url\": \"./\",\n"
+           "  \"scope\": \"./\",\n"
+           "  \"display\": \"standalone\",\n"
+           "  \"background_color\": \"#f0f0f0\",\n"
+           "  \"theme_color\": \"#f0f0f0\",\n"
+           "  \"icons\": [\n"
+           "    { \"src\": \"icon-256.png\", \"sizes\": \"256x256\", \"type\": \"image/png\" },\n"
+           "    { \"src\": \"icon.svg\", \"sizes\": \"any\", \"type\": \"image/svg+xml\" }\n"
+           "  ]\n}\n";
+}
+
+bool Write(const std::string& folder, const char* name, const std::string& text) {
+    std::ofstream file(folder + "/" + name, std::ios::binary);
+    file << text;
+    if (!file.flush()) {
+        std::fprintf(stderr, "page_facts: cannot write %s/%s\n", folder.c_str(), name);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: page_facts <existing output folder>\n");
+        return EXIT_FAILURE;
+    }
+    const std::string folder = argv[1];
+    bool ok = Write(folder, "index.html", IndexHtml());
+    ok = Write(folder, "facts.mjs", FactsModule()) && ok;
+    ok = Write(folder, "layout.css", LayoutCss()) && ok;
+    ok = Write(folder, "manifest.webmanifest", Manifest()) && ok;
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}
