@@ -22,9 +22,6 @@ packages=(
     # The real screen reader, heard through a speech server that writes what it says down,
     # under a window manager; its Russian needs the Russian locale, made from these sources
     orca speech-dispatcher openbox locales
-    # The web page heard so too: Debian's browser in Russian (it follows LANGUAGE only with
-    # its translations), with the page's server in a network of its own brought up by ip
-    chromium chromium-l10n iproute2
     lintian man-db python3-debian # the package's checks: Debian's verdict, manual pages, DEP-5
     reuse # licence headers
     # The start-up benchmarks: instruction counts, and the desktops they are measured under

@@ -222,9 +222,8 @@ def check_names(doc, controls, t):
         groups = [set(ancestors(r)) for r in radios]
         named = [a for a in groups[0] & groups[1] if a.name == t["sectionHeading"]]
         check(len(named) == 1, f"the radio buttons in one group named {t['sectionHeading']!r}")
+    # The section's boxes come with a kind (section_boxes checks them).
     boxes = {
-        "txtDiamInert": (pyatspi.ROLE_ENTRY, t["firstBoxNames"][0]),
-        "txtThick": (pyatspi.ROLE_ENTRY, t["thickBoxName"]),
         "cmbMaterial": (pyatspi.ROLE_COMBO_BOX, t["material"]),
         "txtModYunga": (pyatspi.ROLE_ENTRY, t["modulusCaption"]),
         "txtLength": (pyatspi.ROLE_ENTRY, t["lengthCaption"]),
@@ -251,21 +250,35 @@ def check_names(doc, controls, t):
         check(attributes.get("live") == "polite", f"announcement is polite: {attributes}")
 
 
+def section_boxes(doc, t, kind):
+    """The boxes a kind brings, named as on the desktop: both for the tube (kind 0), the
+    inertia box alone, the first box renamed, for an arbitrary section (kind 1)."""
+    controls = by_id(doc)
+    diam, thick = controls.get("txtDiamInert"), controls.get("txtThick")
+    if check(diam is not None and is_showing(diam), f"kind {kind}: txtDiamInert shown"):
+        check(diam.getRole() == pyatspi.ROLE_ENTRY and diam.name == t["firstBoxNames"][kind],
+              f"kind {kind}: txtDiamInert a text box named {t['firstBoxNames'][kind]!r}, not "
+              f"{diam.getRoleName()} {diam.name!r}")
+    if kind == 0 and check(thick is not None and is_showing(thick), "txtThick shown"):
+        check(thick.getRole() == pyatspi.ROLE_ENTRY and thick.name == t["thickBoxName"],
+              f"txtThick a text box named {t['thickBoxName']!r}, not "
+              f"{thick.getRoleName()} {thick.name!r}")
+    if kind == 1:
+        check(thick is None or not is_showing(thick), "the wall box not shown for that kind")
+
+
 def calculation(doc, controls, t, live):
     tube, arbitrary = controls["Option1(0)"], controls["Option1(1)"]
     give_focus(tube)
     expect_told(live, lambda: press_keys("space"), t["spokenSections"][0], "Space on Труба")
     check(fresh(tube).getState().contains(pyatspi.STATE_CHECKED), "Труба checked")
     check(focus_holder(doc) == "Option1(0)", f"the focus stays on Труба: {focus_holder(doc)}")
-    diam = controls["txtDiamInert"]
-    check(fresh(diam).name == t["firstBoxNames"][0], f"the tube's first box: {diam.name!r}")
+    section_boxes(doc, t, 0)
 
     # The other kind, by an arrow key in the group, renames the first box and hides the second.
     expect_told(live, lambda: press_keys("Down"), t["spokenSections"][1], "Down to the other kind")
     check(fresh(arbitrary).getState().contains(pyatspi.STATE_CHECKED), "the other kind checked")
-    check(fresh(diam).name == t["firstBoxNames"][1], f"the section's box: {diam.name!r}")
-    thick = by_id(doc).get("txtThick")
-    check(thick is None or not is_showing(thick), "the wall box not shown for that kind")
+    section_boxes(doc, t, 1)
     expect_told(live, lambda: press_keys("Up"), t["spokenSections"][0], "Up back to Труба")
 
     for element, value in (("txtDiamInert", "50"), ("txtThick", "5"), ("txtLength", "2000")):
