@@ -170,7 +170,8 @@ def expect_told(live, action, expected, what):
     pump(lambda: expected in "".join(live.received))
     pump(lambda: False, timeout=0.5)  # and nothing more
     told = live.take()
-    check("".join(told) == expected, f"{what}: the live region received {told}, not [{expected!r}]")
+    # Blanks at the ends are not heard (a page may vary them to make a repeat news).
+    check("".join(told).strip() == expected, f"{what}: the live region received {told}, not [{expected!r}]")
     heard.append(f"{what}: {told}")
 
 
