@@ -5,7 +5,7 @@
 real keys, as orca_session.py drives the program. It checks what Orca speaks of its own
 accord, from the page's live region, with the focus left where it is: the heading after
 the section pick, the modulus after the material pick, the result after each scheme press
-(the same result twice, spoken twice), and the warning's box.
+(the same result twice, spoken twice), and the warning's box as it opens.
 
 Run by run_orca.sh --page, which makes the desktop.
 Usage: page_session.py SITE_DIR WINDOW_TEXTS OUT_DIR (WINDOW_TEXTS: the window_texts program)
@@ -78,13 +78,15 @@ def tube_calculation(page, log, t):
 
 
 def no_section(page, log, t):
-    title, warning = re.escape(t["warningTitle"]), re.escape(t["noSection"])
+    warning = re.escape(t["noSection"])
     scheme = re.escape(t["schemeNames"][0])
     return [
         ("start the browser again", page.start, re.escape(t["title"]), []),
         ("Tab to Схема 1", tab_until(log, scheme), scheme, []),
-        # The box: its title and its line, as it opens with the focus on its OK.
-        ("Space on Схема 1", lambda: keys("space"), f"{title}.*{warning}|{warning}.*{title}", []),
+        # The box's line, as it opens with the focus on its OK. Its title is said too, mostly:
+        # Orca reads the dialog's name as Chromium has it when the focus moves in, which at
+        # times is still empty (page_session.py in tests/page_reader checks the name).
+        ("Space on Схема 1", lambda: keys("space"), warning, []),
         # OK closes the box. The focus goes back to the pressed button (the AT-SPI session
         # checks it), which Orca 43 does not say again: the step is only heard.
         ("Space on OK", lambda: keys("space"), "", []),
