@@ -13,6 +13,7 @@ Usage: page_session.py SITE_DIR WINDOW_TEXTS OUT_DIR (WINDOW_TEXTS: the window_t
 
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -38,6 +39,24 @@ def quiet(log):
             count, since = log.count(), time.monotonic()
 
 
+# Orca's browse mode to the page's top, from where the browser's Tab goes on: Orca puts its
+# caret somewhere as the page loads, and the first Tab went on from there (a scheme button,
+# at times). This still loses the race at times: the Tab goes on from the page's end into
+# the browser's bar, and Orca 43 says nothing of the first control a Tab from there brings.
+TOP = ("Ctrl+Home: to the page's top", lambda: keys("ctrl+Home"), "", [])
+# Orca's focus mode made sticky (A twice with the Orca key, Insert, held): in browse mode,
+# Orca takes letters and digits for its own moves (5: the next heading of level 5), and
+# going into a text box does not always bring focus mode. What is tested here is what Orca
+# says of its own accord. (Insert let go between the two, Orca 48 takes them as two.)
+FOCUS_MODE = ("Orca+A twice: focus mode, sticky", lambda: xdotool(
+    "keydown", "Insert", "key", "--delay", "50", "a", "a", "keyup", "Insert"),
+    "Принудительный режим фокус", [])
+
+
+def xdotool(*commands):
+    subprocess.run(["xdotool", *commands], check=True, timeout=orca.WAIT)
+
+
 def tab_until(log, pattern):
     """Tab, until Orca names the control `pattern` matches (the page's Tab order is its own)."""
 
@@ -56,6 +75,8 @@ def tube_calculation(page, log, t):
     once = Once(re.escape(result))
     return [
         ("start the browser on the page", page.start, re.escape(t["title"]), []),
+        TOP,
+        FOCUS_MODE,
         ("Tab to Труба", tab_until(log, re.escape(t["kinds"][0])), re.escape(t["kinds"][0]), []),
         # The pick: the new heading and the boxes that came with it, from the live region.
         ("Space on Труба", lambda: keys("space"), re.escape(t["spokenSections"][0]), []),
@@ -82,6 +103,8 @@ def no_section(page, log, t):
     scheme = re.escape(t["schemeNames"][0])
     return [
         ("start the browser again", page.start, re.escape(t["title"]), []),
+        TOP,
+        FOCUS_MODE,
         ("Tab to Схема 1", tab_until(log, scheme), scheme, []),
         # The box's line, as it opens with the focus on its OK. Its title is said too, mostly:
         # Orca reads the dialog's name as Chromium has it when the focus moves in, which at
