@@ -172,8 +172,11 @@ def no_section(program):
     ]
 
 
-def run(log, steps):
+def run(log, steps, settle=None):
+    """Runs the steps; settle(), where given, is awaited before each, outside its hearing."""
     for what, action, until, musts in steps:
+        if settle is not None:
+            settle()
         start = log.count()
         action()
         done = wait_for(log, start, until)

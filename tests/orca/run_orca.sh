@@ -3,14 +3,18 @@
 # SPDX-License-Identifier: MIT
 
 # Runs orca_session.py: the program heard through the real Orca screen reader, on a desktop
-# made for it alone. A virtual X server with a window manager, a session bus of its own with
-# the accessibility bus, and a speech server whose one voice writes each utterance to a
-# file. Everything runs in a process namespace of its own: Orca will not start while it
-# sees another Orca of the same user, and others may run one on this machine.
+# made for it alone; or, with --page, page_session.py: the web page in Chromium heard so.
+# A virtual X server with a window manager, a session bus of its own with the accessibility
+# bus, and a speech server whose one voice writes each utterance to a file. Everything runs
+# in a process namespace of its own: Orca will not start while it sees another Orca of the
+# same user, and others may run one on this machine.
 #
 #   run_orca.sh PROGRAM [OUT_DIR]
-#     OUT_DIR  where Orca's log and the speech server's utterances are kept (default: a
-#              temporary folder, removed at the end)
+#   run_orca.sh --page SITE_DIR WINDOW_TEXTS [OUT_DIR]
+#     SITE_DIR      the built page, served on 127.0.0.1 by tests/page_reader/serve_page.py
+#     WINDOW_TEXTS  the program of tests/page_reader/window_texts.cpp: the texts to be heard
+#     OUT_DIR       where Orca's log and the speech server's utterances are kept (default:
+#                   a temporary folder, removed at the end)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,15 +23,26 @@ if [ "${1:-}" != --inside ]; then
     # new /proc is kept from the rest of the machine.
     namespace=(unshare --pid --fork --mount --propagation unchanged)
     [ "$(id -u)" -ne 0 ] && namespace+=(--user --map-root-user)
+    # The page's server and browser get a network of their own: a loopback and nothing else.
+    [ "${1:-}" = --page ] && namespace+=(--net)
     exec "${namespace[@]}" bash "$0" --inside "$@"
 fi
 mount --make-private /proc
 mount -t proc proc /proc
-program=$2
-out=${3:-}
+shift
+if [ "$1" = --page ]; then
+    ip link set lo up
+    session=("$here/page_session.py" "$2" "$3")
+    out=${4:-}
+else
+    session=("$here/orca_session.py" "$1")
+    out=${2:-}
+fi
 
 work=$(mktemp -d)
+keep=yes
 if [ -z "$out" ]; then
+    keep=no
     out=$work/out
 fi
 mkdir -p "$out"
@@ -94,13 +109,16 @@ dbus-run-session -- bash -c '
             org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
         sleep 0.05
     done
-    openbox --sm-disable >"$3/openbox.log" 2>&1 &
-    PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$1" "$2" "$3"
-' bash "$here/orca_session.py" "$program" "$out" 2>"$out/session.log" || status=$?
-if [ "$status" -ne 0 ] && [ -z "${3:-}" ]; then
+    out=${!#}
+    openbox --sm-disable >"$out/openbox.log" 2>&1 &
+    PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$@"
+' bash "${session[@]}" "$out" 2>"$out/session.log" || status=$?
+if [ "$status" -ne 0 ] && [ "$keep" = no ]; then
     echo "--- the session's standard error:"
     tail -n 40 "$out/session.log"
     [ -f "$out/program.log" ] && { echo "--- the program's:"; tail -n 20 "$out/program.log"; }
-    echo "(run_orca.sh PROGRAM DIR keeps Orca's whole log and the voice's utterances in DIR)"
+    [ -f "$out/chromium.log" ] && { echo "--- Chromium's:"; tail -n 20 "$out/chromium.log"; }
+    echo "(run_orca.sh PROGRAM DIR, or --page SITE WINDOW_TEXTS DIR, keeps Orca's whole log"
+    echo " and the voice's utterances in DIR)"
 fi
 exit "$status"

@@ -1,0 +1,151 @@
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
+"""The web page by ear: the real Orca screen reader over the page in Chromium, driven with
+real keys, as orca_session.py drives the program. It checks what Orca speaks of its own
+accord, from the page's live region, with the focus left where it is: the heading after
+the section pick, the modulus after the material pick, the result after each scheme press
+(the same result twice, spoken twice), and the warning's box as it opens.
+
+Run by run_orca.sh --page, which makes the desktop.
+Usage: page_session.py SITE_DIR WINDOW_TEXTS OUT_DIR (WINDOW_TEXTS: the window_texts program)
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "page_reader"))
+
+import browser  # noqa: E402
+import orca_session as orca  # noqa: E402
+from orca_session import Once, keys, typed  # noqa: E402
+
+TABS = 30  # at most this many Tabs from the page's start to a control
+QUIET = 1.0  # seconds without a word, after which Orca is taken to have caught up
+
+
+def quiet(log):
+    """Waits until Orca has said nothing for QUIET seconds: the browser tells Orca of a
+    page's loading late, and a key pressed while Orca catches up on it can go astray."""
+    deadline = time.monotonic() + orca.WAIT
+    count, since = log.count(), time.monotonic()
+    while time.monotonic() - since < QUIET and time.monotonic() < deadline:
+        time.sleep(0.05)
+        if log.count() != count:
+            count, since = log.count(), time.monotonic()
+
+
+# Orca's browse mode to the page's top, from where the browser's Tab goes on: Orca puts its
+# caret somewhere as the page loads, and the first Tab went on from there (a scheme button,
+# at times). This still loses the race at times: the Tab goes on from the page's end into
+# the browser's bar, and Orca 43 says nothing of the first control a Tab from there brings.
+TOP = ("Ctrl+Home: to the page's top", lambda: keys("ctrl+Home"), "", [])
+# Orca's focus mode made sticky (A twice with the Orca key, Insert, held): in browse mode,
+# Orca takes letters and digits for its own moves (5: the next heading of level 5), and
+# going into a text box does not always bring focus mode. What is tested here is what Orca
+# says of its own accord. (Insert let go between the two, Orca 48 takes them as two.)
+FOCUS_MODE = ("Orca+A twice: focus mode, sticky", lambda: xdotool(
+    "keydown", "Insert", "key", "--delay", "50", "a", "a", "keyup", "Insert"),
+    "Принудительный режим фокус", [])
+
+
+def xdotool(*commands):
+    subprocess.run(["xdotool", *commands], check=True, timeout=orca.WAIT)
+
+
+def tab_until(log, pattern):
+    """Tab, until Orca names the control `pattern` matches (the page's Tab order is its own)."""
+
+    def action():
+        for _ in range(TABS):
+            start = log.count()
+            keys("Tab")
+            if orca.wait_for(log, start, pattern, timeout=3):
+                return
+
+    return action
+
+
+def tube_calculation(page, log, t):
+    result, _ = t["spokenTubeResults"]
+    once = Once(re.escape(result))
+    return [
+        ("start the browser on the page", page.start, re.escape(t["title"]), []),
+        TOP,
+        FOCUS_MODE,
+        ("Tab to Труба", tab_until(log, re.escape(t["kinds"][0])), re.escape(t["kinds"][0]), []),
+        # The pick: the new heading and the boxes that came with it, from the live region.
+        ("Space on Труба", lambda: keys("space"), re.escape(t["spokenSections"][0]), []),
+        ("Tab", lambda: keys("Tab"), re.escape(t["firstBoxNames"][0]), []),
+        ("type 50", lambda: typed("50"), r"5 \| 0", []),
+        ("Tab", lambda: keys("Tab"), re.escape(t["thickBoxName"]), []),
+        ("type 5", lambda: typed("5"), r"(^|\| )5", []),
+        ("Tab", lambda: keys("Tab"), re.escape(t["material"]), []),
+        # The pick is followed by the modulus it wrote.
+        ("Down: Сталь", lambda: keys("Down"), re.escape(t["spokenModulus"]), []),
+        ("Tab", lambda: keys("Tab"), re.escape(t["modulusCaption"]), []),
+        ("Tab", lambda: keys("Tab"), re.escape(t["lengthCaption"]), []),
+        ("type 2000", lambda: typed("2000"), r"2 \| 0 \| 0 \| 0", []),
+        ("Tab", lambda: keys("Tab"), re.escape(t["schemeNames"][0]), []),
+        # Each press is followed by its result, once, the same result again included.
+        ("Space on Схема 1", lambda: keys("space"), re.escape(result), [once]),
+        ("Space on Схема 1 again", lambda: keys("space"), re.escape(result), [once]),
+        ("close the browser", page.stop, "", []),
+    ]
+
+
+def no_section(page, log, t):
+    warning = re.escape(t["noSection"])
+    scheme = re.escape(t["schemeNames"][0])
+    return [
+        ("start the browser again", page.start, re.escape(t["title"]), []),
+        TOP,
+        FOCUS_MODE,
+        ("Tab to Схема 1", tab_until(log, scheme), scheme, []),
+        # The box's line, as it opens with the focus on its OK. Its title is said too, mostly:
+        # Orca reads the dialog's name as Chromium has it when the focus moves in, which at
+        # times is still empty (page_session.py in tests/page_reader checks the name).
+        ("Space on Схема 1", lambda: keys("space"), warning, []),
+        # OK closes the box. The focus goes back to the pressed button (the AT-SPI session
+        # checks it), which Orca 43 does not say again: the step is only heard.
+        ("Space on OK", lambda: keys("space"), "", []),
+        ("close the browser", page.stop, "", []),
+    ]
+
+
+def main():
+    site, texts, out = sys.argv[1:4]
+    t = browser.window_texts(texts)
+    browser.enable_accessibility_bus()
+    log = orca.OrcaLog(os.path.join(out, "orca.log"))
+    started = time.monotonic()
+    process = orca.start_orca(log, out)
+    page = browser.Page(site, out)
+    try:
+        if not orca.failures:
+            orca.run(log, tube_calculation(page, log, t), lambda: quiet(log))
+            orca.run(log, no_section(page, log, t), lambda: quiet(log))
+    finally:
+        page.close()
+        process.terminate()
+        try:
+            process.wait(timeout=orca.WAIT)
+        except orca.subprocess.TimeoutExpired:
+            process.kill()
+    for what, heard in orca.transcript:
+        print(f"{what}: {orca.spoken(heard)}")
+    print(f"session: {time.monotonic() - started:.1f} s")
+    for failure in orca.failures:
+        print("FAIL: " + failure)
+    if orca.failures:
+        print(f"{len(orca.failures)} failure(s)")
+        sys.exit(1)
+    print("Orca session on the page: every check passed")
+
+
+if __name__ == "__main__":
+    main()

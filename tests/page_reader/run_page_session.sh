@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kravelon developers
+# SPDX-License-Identifier: MIT
+
+# Runs page_session.py: the web page in Chromium as a screen reader sees it, on a desktop
+# of its own. A virtual X server, a session bus with the accessibility bus, and a network
+# of its own, with a loopback only, for the page's server.
+#
+#   run_page_session.sh SITE_DIR WINDOW_TEXTS
+#     SITE_DIR      the built page
+#     WINDOW_TEXTS  the program of window_texts.cpp: the texts a reader must be given
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "${1:-}" != --inside ]; then
+    namespace=(unshare --net --mount --propagation unchanged)
+    [ "$(id -u)" -ne 0 ] && namespace+=(--user --map-root-user)
+    exec "${namespace[@]}" bash "$0" --inside "$@"
+fi
+ip link set lo up
+site=$2
+texts=$3
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+status=0
+xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
+    set -e
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    for _ in $(seq 200); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$@"
+' bash "$here/page_session.py" "$site" "$texts" "$out" || status=$?
+if [ "$status" -ne 0 ] && [ -f "$out/chromium.log" ]; then
+    echo "--- Chromium's standard error:"
+    tail -n 20 "$out/chromium.log"
+fi
+exit "$status"
