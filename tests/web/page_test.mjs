@@ -51,7 +51,9 @@ const ready = (page) => page.waitForFunction(() => document.documentElement.data
 const value = (page, name) => page.$eval(id(name), (e) => e.value);
 const text = (page, name) => page.$eval(id(name), (e) => e.textContent);
 const displayed = (page, name) => page.$eval(id(name), (e) => !e.hidden && getComputedStyle(e).display !== 'none');
-const spoken = (page) => page.$eval('#announcement', (e) => e.textContent);
+// What a voice says of the live region: its text, less the no-break space that tells a
+// repeated text from the one before.
+const spoken = (page) => page.$eval('#announcement', (e) => e.textContent.trim());
 
 async function type(page, name, typed) {
     await page.click(id(name), { clickCount: 3 });
@@ -118,8 +120,12 @@ const cases = [
             new MutationObserver(() => ++window.spokenTimes)
                 .observe(document.getElementById('announcement'), { childList: true, characterData: true, subtree: true });
         });
+        const before = await page.$eval('#announcement', (e) => e.textContent);
         await pressScheme(page, 0, tube);
         assert.equal(await page.evaluate(() => window.spokenTimes), 1, 'the repeated result is announced');
+        // A screen reader hears a live region only when its text changes.
+        assert.notEqual(await page.$eval('#announcement', (e) => e.textContent), before,
+            'the repeated result changes the live region\'s text');
         await page.click(id('Option1(1)'));
         const inertia = { ...arbitrary, diamInert: sep('181132.45') };
         await type(page, 'txtDiamInert', inertia.diamInert);

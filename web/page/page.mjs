@@ -44,10 +44,14 @@ loadCore().then((loaded) => {
     }
 }, (error) => console.error('kravelon: the core did not load:', error));
 
-// Speaks TEXT through the live region; a new text node each time, so that the same text
-// twice is news twice.
+// Speaks TEXT through the live region. Chromium tells screen readers of a live region only
+// when its text changes, and Orca 43 drops a text equal to the one before it: so every other
+// time the text ends in a no-break space, which no voice speaks, and the same result twice
+// is news twice.
+let spokenWithSpace = false;
 function say(text) {
-    control('announcement').replaceChildren(document.createTextNode(text));
+    spokenWithSpace = !spokenWithSpace;
+    control('announcement').textContent = spokenWithSpace ? `${text}\u00a0` : text;
 }
 
 // ---- Text boxes ----------------------------------------------------------------
