@@ -8,6 +8,7 @@
 //
 //   window_texts SEPARATOR   the decimal separator the page writes results with
 #include "core/buckling.h"
+#include "window_facts/json.h"
 #include "window_facts/texts.h"
 
 #include <cstdio>
@@ -17,31 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
-}
-
-template <typename Texts> std::string List(const Texts& texts) {
-    std::string out = "[";
-    for (const auto& text : texts) {
-        out += (out.size() > 1 ? "," : "") + Quoted(text);
-    }
-    return out + ']';
-}
 
 // What is spoken after a press on `scheme` with the tube 50 x 5 mm of steel, 2 m long.
 std::string SpokenTubeResult(int scheme, std::string_view separator) {
@@ -76,36 +52,37 @@ int main(int argc, char** argv) {
     };
 
     std::string out = "{";
-    const auto field = [&out](std::string_view key, const std::string& json) {
-        out += (out.size() > 1 ? ",\n" : "") + Quoted(key) + ':' + json;
+    const auto field = [&out](std::string_view key, const std::string& value) {
+        out += (out.size() > 1 ? ",\n" : "") + json::Quoted(key) + ':' + value;
     };
-    field("title", Quoted(texts::kTitle));
-    field("warningTitle", Quoted(texts::kWarningTitle));
-    field("sectionHeading", Quoted(texts::kSectionHeading));
-    field("kinds", List(texts::kSectionKinds));
-    field("kindHeadings", List(texts::kKindHeadings));
-    field("firstBoxNames", List(texts::kFirstBoxNames));
-    field("thickBoxName", Quoted(texts::kThickBoxName));
-    field("material", Quoted(texts::kMaterial));
-    field("modulusCaption", Quoted(texts::kModulusCaption));
-    field("lengthCaption", Quoted(texts::kLengthCaption));
-    field("resultCaption", Quoted(texts::kResultCaption));
+    field("title", json::Quoted(texts::kTitle));
+    field("warningTitle", json::Quoted(texts::kWarningTitle));
+    field("sectionHeading", json::Quoted(texts::kSectionHeading));
+    field("kinds", json::List(texts::kSectionKinds));
+    field("kindHeadings", json::List(texts::kKindHeadings));
+    field("firstBoxNames", json::List(texts::kFirstBoxNames));
+    field("thickBoxName", json::Quoted(texts::kThickBoxName));
+    field("material", json::Quoted(texts::kMaterial));
+    field("modulusCaption", json::Quoted(texts::kModulusCaption));
+    field("lengthCaption", json::Quoted(texts::kLengthCaption));
+    field("resultCaption", json::Quoted(texts::kResultCaption));
     // The result box: before a result, and after one of each unit.
     const std::string caption(texts::kResultCaption);
     field("resultBoxNames",
-          List(std::vector<std::string>{caption, caption + ", Н", caption + ", Н/м"}));
-    field("helpButton", Quoted(texts::kHelpButton));
-    field("helpTitle", Quoted(texts::kHelpTitle));
-    field("aboutButton", Quoted(texts::kAboutButton));
-    field("schemeNames", List(schemeNames));
-    field("schemeDescriptions", List(schemeDescriptions));
-    field("spokenSections", List(spokenSections));
-    field("steel", Quoted(steel));
-    field("steelModulus", Quoted(steelModulus));
-    field("spokenModulus", Quoted(texts::SpokenModulus(steel, steelModulus)));
-    field("spokenTubeResults", List(std::vector<std::string>{SpokenTubeResult(0, separator),
-                                                             SpokenTubeResult(1, separator)}));
-    field("noSection", Quoted(Warning({})));
+          json::List(std::vector<std::string>{caption, caption + ", Н", caption + ", Н/м"}));
+    field("helpButton", json::Quoted(texts::kHelpButton));
+    field("helpTitle", json::Quoted(texts::kHelpTitle));
+    field("aboutButton", json::Quoted(texts::kAboutButton));
+    field("schemeNames", json::List(schemeNames));
+    field("schemeDescriptions", json::List(schemeDescriptions));
+    field("spokenSections", json::List(spokenSections));
+    field("steel", json::Quoted(steel));
+    field("steelModulus", json::Quoted(steelModulus));
+    field("spokenModulus", json::Quoted(texts::SpokenModulus(steel, steelModulus)));
+    field("spokenTubeResults",
+          json::List(std::vector<std::string>{SpokenTubeResult(0, separator),
+                                              SpokenTubeResult(1, separator)}));
+    field("noSection", json::Quoted(Warning({})));
     out += "}\n";
     std::fputs(out.c_str(), stdout);
     return 0;

@@ -12,6 +12,7 @@
 // So the page's own sources (page.mjs, page.css) hold no text and no coordinate.
 #include "core/buckling.h"
 #include "window_facts/geometry.h"
+#include "window_facts/json.h"
 #include "window_facts/texts.h"
 
 #include <cmath>
@@ -48,43 +49,6 @@ std::string Html(std::string_view text) {
         }
     }
     return out;
-}
-
-std::string Json(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + '"';
-}
-
-template <typename Texts> std::string JsonList(const Texts& items) {
-    std::string out = "[";
-    for (const auto& item : items) {
-        out += (out.size() > 1 ? ", " : "") + Json(item);
-    }
-    return out + "]";
 }
 
 std::string Indexed(std::string_view name, int index) {
@@ -169,22 +133,22 @@ std::string FactsModule() {
     const auto field = [&js](std::string_view name, const std::string& value) {
         js.append("    ").append(name).append(": ").append(value).append(",\n");
     };
-    field("warningTitle", Json(texts::kWarningTitle));
-    field("kindHeadings", JsonList(texts::kKindHeadings));
-    field("firstSymbols", JsonList(texts::kFirstSymbols));
-    field("thickSymbol", Json(texts::kThickSymbol));
-    field("firstUnits", JsonList(texts::kFirstUnits));
-    field("thickUnit", Json(texts::kThickUnit));
-    field("firstBoxNames", JsonList(texts::kFirstBoxNames));
-    field("resultCaption", Json(texts::kResultCaption));
-    field("spokenSections", JsonList(SpokenSections()));
-    field("materials", JsonList(materials));
-    field("moduli", JsonList(moduli));
-    field("spokenModuli", JsonList(spokenModuli));
-    field("helpTitle", Json(texts::kHelpTitle));
-    field("helpText", Json(texts::HelpText()));
-    field("aboutTitle", Json(texts::kAboutTitle));
-    field("aboutText", Json(texts::AboutText()));
+    field("warningTitle", json::Quoted(texts::kWarningTitle));
+    field("kindHeadings", json::List(texts::kKindHeadings));
+    field("firstSymbols", json::List(texts::kFirstSymbols));
+    field("thickSymbol", json::Quoted(texts::kThickSymbol));
+    field("firstUnits", json::List(texts::kFirstUnits));
+    field("thickUnit", json::Quoted(texts::kThickUnit));
+    field("firstBoxNames", json::List(texts::kFirstBoxNames));
+    field("resultCaption", json::Quoted(texts::kResultCaption));
+    field("spokenSections", json::List(SpokenSections()));
+    field("materials", json::List(materials));
+    field("moduli", json::List(moduli));
+    field("spokenModuli", json::List(spokenModuli));
+    field("helpTitle", json::Quoted(texts::kHelpTitle));
+    field("helpText", json::Quoted(texts::HelpText()));
+    field("aboutTitle", json::Quoted(texts::kAboutTitle));
+    field("aboutText", json::Quoted(texts::AboutText()));
     return js + "});\n";
 }
 
@@ -297,8 +261,8 @@ std::string IndexHtml() {
 std::string Manifest() {
     return "{\n"
            "  \"name\": " +
-           Json(texts::kAppName) + ",\n  \"short_name\": " + Json(texts::kAppName) +
-           ",\n  \"description\": " + Json(texts::kTitle) +
+           json::Quoted(texts::kAppName) + ",\n  \"short_name\": " + json::Quoted(texts::kAppName) +
+           ",\n  \"description\": " + json::Quoted(texts::kTitle) +
            ",\n"
            "  \"lang\": \"ru\",\n"
            "  \"start_url\": \"./\",\n"
