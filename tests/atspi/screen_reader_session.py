@@ -16,50 +16,16 @@ Usage: screen_reader_session.py PROGRAM_PID
 
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import Atspi, GLib
 
+import reader
+from reader import check, fresh, heard, pump, walk
+
 TITLE = "Кравелон стержня трубчатого сечения (I версия)"
 TIMEOUT = 10.0  # seconds for anything the program is asked to do
 BUTTON, TEXT = pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT
-
-failures = []
-heard = []  # what a reader would speak, step by step, for the log
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL: " + what, flush=True)
-    return ok
-
-
-def pump(until, timeout=TIMEOUT):
-    """Runs the event loop until until() holds or the time is up; returns until()."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.01)
-    return until()
-
-
-def fresh(accessible):
-    accessible.clear_cache()
-    return accessible
-
-
-def walk(accessible):
-    yield accessible
-    for child in accessible:
-        if child is not None:
-            yield from walk(child)
-
 
 def find(root, role=None, name=None, starts=None):
     """The one descendant with the role and name (or name start) given.
@@ -225,7 +191,7 @@ def main():
         announcements.take()
         act(scheme, "Press")
         check(pump(lambda: announcements.told), f"press {press + 1}: the result told")
-        pump(lambda: False, timeout=0.2)  # and nothing more
+        pump(lambda: False, seconds=0.2)  # and nothing more
         check(announcements.told == [told], f"press {press + 1}: told {announcements.told}")
         check(focused(scheme), f"press {press + 1}: the focus stays on the button")
         heard.append(f"press {press + 1} on {scheme.name[:8]!r}: told {announcements.told}")
@@ -252,9 +218,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    for line in heard:
-        print("heard: " + line)
-    if failures:
-        print(f"{len(failures)} failure(s)")
-        sys.exit(1)
-    print("screen reader session: every check passed")
+    reader.finish("screen reader session: every check passed")

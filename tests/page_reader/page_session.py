@@ -17,50 +17,18 @@ Usage: page_session.py SITE_DIR WINDOW_TEXTS OUT_DIR (WINDOW_TEXTS: the window_t
 
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import Atspi, GLib
 
+import reader
+from reader import check, fresh, heard, pump, walk
+
 import browser
 
 TIMEOUT = 20.0  # seconds for anything the page is asked to do
+reader.timeout = TIMEOUT
 EMBEDDED = "\ufffc"  # the character that stands for a child object in its parent's text
-
-failures = []
-heard = []
-
-
-def check(ok, what):
-    if not ok:
-        failures.append(what)
-        print("FAIL: " + what, flush=True)
-    return ok
-
-
-def pump(until, timeout=TIMEOUT):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.01)
-    return until()
-
-
-def fresh(accessible):
-    accessible.clear_cache()
-    return accessible
-
-
-def walk(accessible):
-    yield accessible
-    for child in accessible:
-        if child is not None:
-            yield from walk(child)
-
 
 def element_id(accessible):
     try:
@@ -96,7 +64,7 @@ def document():
         return None
 
     found = []
-    pump(lambda: found.append(lookup()) or found[-1] is not None, timeout=60)
+    pump(lambda: found.append(lookup()) or found[-1] is not None, seconds=60)
     return found[-1] if found else None
 
 
@@ -168,7 +136,7 @@ def expect_told(live, action, expected, what):
     live.take()
     action()
     pump(lambda: expected in "".join(live.received))
-    pump(lambda: False, timeout=0.5)  # and nothing more
+    pump(lambda: False, seconds=0.5)  # and nothing more
     told = live.take()
     # Blanks at the ends are not heard (a page may vary them to make a repeat news).
     check("".join(told).strip() == expected, f"{what}: the live region received {told}, not [{expected!r}]")
@@ -327,9 +295,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    for line in heard:
-        print("heard: " + line)
-    if failures:
-        print(f"{len(failures)} failure(s)")
-        sys.exit(1)
-    print("screen reader session on the page: every check passed")
+    reader.finish("screen reader session on the page: every check passed")

@@ -24,6 +24,8 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 status=0
+# The sessions' shared checks (tests/atspi/reader.py).
+export PYTHONPATH=$here/../atspi
 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
     set -e
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
