@@ -82,8 +82,8 @@ causes=(
 # profile $1 (for each expression its costliest match, so that recursion is counted once).
 cost() {
     callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
-        awk -v spec="$2" '
-            BEGIN { n = split(spec, terms, / [-+] /); sign[1] = 1; rest = spec
+        awk -v wanted="$2" '
+            BEGIN { n = split(wanted, terms, / [-+] /); sign[1] = 1; rest = wanted
                     for (i = 2; i <= n; i++) {
                         rest = substr(rest, index(rest, terms[i - 1]) + length(terms[i - 1]))
                         sign[i] = substr(rest, 2, 1) == "-" ? -1 : 1
