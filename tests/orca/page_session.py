@@ -39,11 +39,14 @@ def quiet(log):
             count, since = log.count(), time.monotonic()
 
 
-# Orca's browse mode to the page's top, from where the browser's Tab goes on: Orca puts its
-# caret somewhere as the page loads, and the first Tab went on from there (a scheme button,
-# at times). This still loses the race at times: the Tab goes on from the page's end into
-# the browser's bar, and Orca 43 says nothing of the first control a Tab from there brings.
-TOP = ("Ctrl+Home: to the page's top", lambda: keys("ctrl+Home"), "", [])
+# A click on the page's blank margin, beside the window's controls, from where the browser's
+# Tab goes on to the first of them: Orca puts its caret somewhere as the page loads, and a
+# first Tab went on from there (a scheme button, or past the page's end into the browser's
+# bar, after which Orca 43 says nothing of the first control a Tab brings). The browser's
+# window is 1024 px wide at the screen's top left; the window's controls stand in the
+# middle 719 px of it.
+TOP = ("click beside the controls", lambda: xdotool("mousemove", "20", "400", "click", "1"),
+       "", [])
 # Orca's focus mode made sticky (A twice with the Orca key, Insert, held): in browse mode,
 # Orca takes letters and digits for its own moves (5: the next heading of level 5), and
 # going into a text box does not always bring focus mode. What is tested here is what Orca
