@@ -13,6 +13,7 @@ Run by run_orca.sh, which makes the desktop. Usage: orca_session.py PROGRAM OUT_
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import threading
@@ -20,6 +21,9 @@ import time
 import tty
 
 WAIT = 20.0  # seconds for Orca to say what a step brings
+# Seconds for a whole session, below the test's own limit (300 s), so that a session that
+# hangs or falls behind still ends by itself and says what Orca said up to then.
+LIMIT = 200.0
 RESULT = "89385,3"
 PRESS_RESULT = r"пробел \|.*" + RESULT
 WARNING_TITLE = "Внимание!!!"
@@ -44,7 +48,28 @@ class Once:
 ONCE = Once(RESULT)
 
 failures = []
-transcript = []  # (step, utterances), for the log
+deadline = time.monotonic() + LIMIT  # moved on by start_session()
+
+
+class OutOfTime(Exception):
+    pass
+
+
+def start_session():
+    """Starts the session's clock. Past LIMIT, the step under way is interrupted wherever it
+    waits (OutOfTime), so that the session can close what it opened and report."""
+    global deadline
+    deadline = time.monotonic() + LIMIT
+
+    def out_of_time(signum, frame):
+        raise OutOfTime(f"the session's {LIMIT:.0f} s were up")
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(int(LIMIT))
+
+
+def stop_clock():
+    signal.alarm(0)
 
 
 class OrcaLog:
@@ -96,8 +121,8 @@ def spoken(utterances):
 
 def wait_for(log, start, pattern, timeout=WAIT):
     """Waits until what Orca said from utterance `start` on matches `pattern`."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    until = min(time.monotonic() + timeout, deadline)
+    while time.monotonic() < until:
         if re.search(pattern, spoken(log.since(start))):
             return True
         time.sleep(0.05)
@@ -122,8 +147,9 @@ class Program:
             self.process = subprocess.Popen([self.path], env=env, stderr=log)
 
     def stop(self):
-        self.process.terminate()
-        self.process.wait(timeout=WAIT)
+        if self.process is not None and self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(timeout=WAIT)
 
 
 # The steps of a session: what the user does, what Orca must have said once the step is
@@ -173,15 +199,21 @@ def no_section(program):
 
 
 def run(log, steps, settle=None):
-    """Runs the steps; settle(), where given, is awaited before each, outside its hearing."""
-    for what, action, until, musts in steps:
+    """Runs the steps, printing what Orca said in each as it goes; settle(), where given, is
+    awaited before each, outside its hearing. The last step closes what the steps opened:
+    after a failed step the ones between are left out, since each goes on from where the
+    one before left the focus, and the last is still taken."""
+    failed_before = len(failures)
+    for index, (what, action, until, musts) in enumerate(steps):
+        if len(failures) > failed_before and index < len(steps) - 1:
+            continue
         if settle is not None:
             settle()
         start = log.count()
         action()
         done = wait_for(log, start, until)
         heard = log.since(start)
-        transcript.append((what, heard))
+        print(f"{what}: {spoken(heard)}", flush=True)
         if not done:
             failures.append(f"{what}: Orca did not say /{until}/; it said {spoken(heard)!r}")
             continue
@@ -217,30 +249,44 @@ def start_orca(log, out):
     return orca
 
 
-def main():
-    program_path, out = sys.argv[1], sys.argv[2]
-    log = OrcaLog(os.path.join(out, "orca.log"))
-    orca = start_orca(log, out)
-    started = time.monotonic()
-    if not failures:
-        program = Program(program_path, out)
-        run(log, tube_calculation(program))
-        run(log, no_section(program))
-        reached_the_voice(out)
+def stop_orca(orca):
     orca.terminate()
     try:
         orca.wait(timeout=WAIT)
     except subprocess.TimeoutExpired:
         orca.kill()
-    for what, heard in transcript:
-        print(f"{what}: {spoken(heard)}")
+
+
+def report(started, name):
+    """Ends the session: how long it took and what failed, or that every check passed."""
     print(f"session: {time.monotonic() - started:.1f} s")
     for failure in failures:
         print("FAIL: " + failure)
     if failures:
         print(f"{len(failures)} failure(s)")
         sys.exit(1)
-    print("Orca session: every check passed")
+    print(f"{name}: every check passed")
+
+
+def main():
+    program_path, out = sys.argv[1], sys.argv[2]
+    start_session()
+    started = time.monotonic()
+    log = OrcaLog(os.path.join(out, "orca.log"))
+    orca = start_orca(log, out)
+    program = Program(program_path, out)
+    try:
+        if not failures:
+            run(log, tube_calculation(program))
+            run(log, no_section(program))
+            reached_the_voice(out)
+    except OutOfTime as error:
+        failures.append(str(error))
+    finally:
+        stop_clock()
+        program.stop()
+        stop_orca(orca)
+    report(started, "Orca session")
 
 
 if __name__ == "__main__":

@@ -122,32 +122,26 @@ def no_section(page, log, t):
 
 def main():
     site, texts, out = sys.argv[1:4]
+    orca.start_session()
+    started = time.monotonic()
     t = browser.window_texts(texts)
     browser.enable_accessibility_bus()
     log = orca.OrcaLog(os.path.join(out, "orca.log"))
-    started = time.monotonic()
     process = orca.start_orca(log, out)
-    page = browser.Page(site, out)
+    page = None
     try:
+        page = browser.Page(site, out)
         if not orca.failures:
             orca.run(log, tube_calculation(page, log, t), lambda: quiet(log))
             orca.run(log, no_section(page, log, t), lambda: quiet(log))
+    except orca.OutOfTime as error:
+        orca.failures.append(str(error))
     finally:
-        page.close()
-        process.terminate()
-        try:
-            process.wait(timeout=orca.WAIT)
-        except orca.subprocess.TimeoutExpired:
-            process.kill()
-    for what, heard in orca.transcript:
-        print(f"{what}: {orca.spoken(heard)}")
-    print(f"session: {time.monotonic() - started:.1f} s")
-    for failure in orca.failures:
-        print("FAIL: " + failure)
-    if orca.failures:
-        print(f"{len(orca.failures)} failure(s)")
-        sys.exit(1)
-    print("Orca session on the page: every check passed")
+        orca.stop_clock()
+        if page is not None:
+            page.close()
+        orca.stop_orca(process)
+    orca.report(started, "Orca session on the page")
 
 
 if __name__ == "__main__":
