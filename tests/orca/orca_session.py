@@ -85,6 +85,7 @@ class OrcaLog:
         self._file = open(path, "wb")
         self._lock = threading.Lock()
         self.utterances = []
+        self.lines = []
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
@@ -101,9 +102,11 @@ class OrcaLog:
             pending += chunk
             *lines, pending = pending.split(b"\n")
             for line in lines:
-                found = self.UTTERANCE.search(line.decode("utf-8", "replace"))
-                if found:
-                    with self._lock:
+                line = line.decode("utf-8", "replace")
+                found = self.UTTERANCE.search(line)
+                with self._lock:
+                    self.lines.append(line)
+                    if found:
                         self.utterances.append(found.group(1).strip())
 
     def count(self):
@@ -113,6 +116,19 @@ class OrcaLog:
     def since(self, start):
         with self._lock:
             return self.utterances[start:]
+
+    def line_count(self):
+        with self._lock:
+            return len(self.lines)
+
+    def events_since(self, start, most=40):
+        """The events Orca was told of, and those it ignored, from log line `start` on: what
+        a failed step prints, to tell an event that never came from one that Orca dropped."""
+        with self._lock:
+            lines = self.lines[start:]
+        wanted = [line.strip() for line in lines
+                  if "EVENT MANAGER: object:" in line or "Ignoring" in line]
+        return wanted[:most]
 
 
 def spoken(utterances):
@@ -209,13 +225,15 @@ def run(log, steps, settle=None):
             continue
         if settle is not None:
             settle()
-        start = log.count()
+        start, lines = log.count(), log.line_count()
         action()
         done = wait_for(log, start, until)
         heard = log.since(start)
         print(f"{what}: {spoken(heard)}", flush=True)
         if not done:
             failures.append(f"{what}: Orca did not say /{until}/; it said {spoken(heard)!r}")
+            for event in log.events_since(lines):
+                print(f"  Orca's log: {event}", flush=True)
             continue
         for must in musts:
             ok = must(spoken(heard)) if callable(must) else re.search(must, spoken(heard))
