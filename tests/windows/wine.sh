@@ -39,6 +39,12 @@ export WINEPREFIX=$dir/${locale//[^A-Za-z0-9_.-]/_}
 export WINEDEBUG=${WINEDEBUG:--all}
 # No offer to download wine's .NET and HTML engines, no menu entries on the Linux desktop.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Debian's wine has no preloader to reserve the addresses Windows expects before Linux
+# places anything. Its loader sits at 0x7d000000, and with address randomization Linux
+# starts its heap anywhere in the gigabyte above, where the shared user data must go at
+# 0x7ffe0000: now and then the heap is there first, and wine stops with "failed to map the
+# shared user data". Without randomization the heap follows the loader, every time.
+wine=(setarch "$(uname -m)" --addr-no-randomize wine)
 
 if [ ! -f "$WINEPREFIX/.made" ]; then
     mkdir -p "$dir"
@@ -46,7 +52,7 @@ if [ ! -f "$WINEPREFIX/.made" ]; then
         flock 8
         if [ ! -f "$WINEPREFIX/.made" ]; then
             rm -rf "$WINEPREFIX"
-            wine wineboot --init >/dev/null 2>&1
+            "${wine[@]}" wineboot --init >/dev/null 2>&1
             wineserver --wait
             touch "$WINEPREFIX/.made"
         fi
@@ -56,4 +62,4 @@ if [ "${1:-}" = --server ]; then
     shift
     exec wineserver "$@"
 fi
-exec wine "$@"
+exec "${wine[@]}" "$@"
