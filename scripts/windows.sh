@@ -285,14 +285,8 @@ same_digits() {
     "$native/tests/calculation_cases" "$seed" "$cases" >"$native/cases.txt" || return 1
     in_prefix en_US.UTF-8 "$build/bin/calculation_cases.exe" "$seed" "$cases" \
         >"$build/cases.txt" || return 1
-    if cmp -s "$native/cases.txt" "$build/cases.txt"; then
-        say "same digits: $cases random cases, the Windows build's results equal the native build's"
-    else
-        say "same digits: the Windows build's results differ from the native build's in" \
-            "$(diff "$native/cases.txt" "$build/cases.txt" | grep -c '^<') of $cases cases; the first:"
-        diff "$native/cases.txt" "$build/cases.txt" | head -n 12
-        return 1
-    fi
+    tests/digits/compare_cases.sh "the Windows build" "$native/cases.txt" "$build/cases.txt" \
+        "$cases" | sed 's/^/[windows] /'
 }
 same_digits || status=1
 
