@@ -31,36 +31,16 @@ cmake --build build-bench --parallel --target kravelon minimal_window desktop_fo
 
 source bench/desktop_session.sh
 
-# CPU time (ticks) that process $1 has used so far.
-cpu_ticks() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    stat=${stat##*) } # past the command name, which may hold blanks
-    awk '{ print $12 + $13 }' <<<"$stat"
-}
+source bench/callgrind_idle.sh
 
-# Runs the command $2... under callgrind and writes the instructions it executed to $1.
-# Once the window is up the program waits for the user; when its CPU time has stood still
-# for a second it is idle, and is ended. The count is the started process's own (a helper
-# it forks is reported apart).
+# Runs the command $2... under callgrind until it idles and writes the instructions it
+# executed to $1. The count is the started process's own (a helper it forks is reported
+# apart).
 count() {
     local out=$1
     shift
     local log=$out.log
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-file="$log" "$@" \
-        >/dev/null 2>&1 &
-    local pid=$! last=-1 still=0 now
-    while now=$(cpu_ticks "$pid") && [ "$still" -lt 10 ]; do
-        if [ "$now" = "$last" ]; then
-            still=$((still + 1))
-        else
-            still=0
-            last=$now
-        fi
-        sleep 0.1
-    done
-    kill -TERM "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    callgrind_until_idle /dev/null "$log" "$@"
     local first
     first=$(sed -n '1s/^==\([0-9]*\)==.*/\1/p' "$log")
     sed -n "s/^==$first== Collected : \\([0-9]*\\).*/\\1/p" "$log" >"$out"

@@ -30,32 +30,13 @@ source bench/desktop_session.sh
 profiles=build-bench/profiles
 mkdir -p "$profiles"
 
-# CPU time (ticks) that process $1 has used so far.
-cpu_ticks() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-    stat=${stat##*) }
-    awk '{ print $12 + $13 }' <<<"$stat"
-}
+source bench/callgrind_idle.sh
 
-# Profiles the command $2... into $1 until it has idled for a second, then ends it.
+# Profiles the command $2... into $1 until it idles, then ends it.
 profile() {
     local out=$1
     shift
-    valgrind --tool=callgrind --callgrind-out-file="$out" --log-file="$out.log" "$@" \
-        >/dev/null 2>&1 &
-    local pid=$! last=-1 still=0 now
-    while now=$(cpu_ticks "$pid") && [ "$still" -lt 10 ]; do
-        if [ "$now" = "$last" ]; then
-            still=$((still + 1))
-        else
-            still=0
-            last=$now
-        fi
-        sleep 0.1
-    done
-    kill -TERM "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    callgrind_until_idle "$out" "$out.log" "$@"
 }
 
 # The rows of the table: a label and the functions whose inclusive costs, summed, stand for
