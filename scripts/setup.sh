@@ -65,6 +65,12 @@ else
     echo "apt offers no LLVM 20 or later for wasm32-wasi here: the web module is not built"
 fi
 
+# The page's tests in a second browser, where the system offers Firefox ESR (Ubuntu has it as
+# a snap only); its Russian comes with its translation.
+if offered firefox-esr firefox-esr-l10n-ru; then
+    packages+=(firefox-esr firefox-esr-l10n-ru)
+fi
+
 missing=()
 # Node runs the web module's tests; a machine may have another vendor's, whose npm Debian's
 # conflicts with.

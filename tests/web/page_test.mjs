@@ -14,9 +14,9 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../../web/serve.mjs';
 
-const [site, language] = [resolve(process.argv[2]), process.argv[3]];
+const [site, language, engine = 'chromium'] = [resolve(process.argv[2]), process.argv[3], process.argv[4]];
 const separator = { ru: ',', en: '.' }[language];
-assert.ok(separator, 'usage: page_test.mjs SITE_FOLDER ru|en');
+assert.ok(separator && ['chromium', 'firefox'].includes(engine), 'usage: page_test.mjs SITE_FOLDER ru|en [chromium|firefox]');
 
 const facts = (await import(pathToFileURL(join(site, 'facts.mjs')))).default;
 const { loadCore, Section } = await import(pathToFileURL(join(site, 'kravelon_core.mjs')));
@@ -30,7 +30,9 @@ if (process.getuid?.() === 0) {
     args.push('--no-sandbox'); // Chromium's sandbox refuses to run as root
 }
 const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: true, args,
+    ...(engine === 'firefox' ? { browser: 'firefox', executablePath: '/usr/bin/firefox-esr' }
+                             : { executablePath: '/usr/bin/chromium', args }),
+    headless: true,
     env: { ...process.env, LANGUAGE: language, LANG: language === 'ru' ? 'ru_RU.UTF-8' : 'en_US.UTF-8' },
 });
 
@@ -55,8 +57,33 @@ const displayed = (page, name) => page.$eval(id(name), (e) => !e.hidden && getCo
 // repeated text from the one before.
 const spoken = (page) => page.$eval('#announcement', (e) => e.textContent.trim());
 
+async function withControl(page, key) {
+    await page.keyboard.down('Control');
+    await page.keyboard.press(key);
+    await page.keyboard.up('Control');
+}
+const paste = (page) => withControl(page, 'KeyV');
+// Ctrl+A, not a triple click, selects the box's text: Firefox takes puppeteer's triple
+// click for a double one, which selects a word.
+const selectAll = (page) => withControl(page, 'KeyA');
+
+// Puts `text` on the clipboard as a user would: selected in a box of its own and copied.
+async function copy(page, text) {
+    await page.evaluate((t) => {
+        const scratch = document.createElement('textarea');
+        scratch.id = 'scratch';
+        scratch.value = t;
+        document.body.append(scratch);
+    }, text);
+    await page.focus('#scratch');
+    await selectAll(page);
+    await withControl(page, 'KeyC');
+    await page.$eval('#scratch', (e) => e.remove());
+}
+
 async function type(page, name, typed) {
-    await page.click(id(name), { clickCount: 3 });
+    await page.click(id(name));
+    await selectAll(page);
     await page.keyboard.press('Backspace');
     await page.keyboard.type(typed);
 }
@@ -287,43 +314,41 @@ const cases = [
                                                   core.calculate({ ...tube, section: Section.None, scheme: 0, separator }).warning));
         await context.close();
     }, { own: true }],
-    ['a text over 1,000,000 code units is refused whole, on every way in', async (page, context) => {
-        await context.overridePermissions(server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    ['a text over 1,000,000 code units is refused whole, on every way in', async (page) => {
         await page.click(id('Option1(0)'));
         const limit = 1_000_000;
         for (const [box, kept] of [['txtThick', '5'], ['txtLength', '2000'], ['txtResult', '']]) {
             await type(page, box, kept);
             for (const pasted of [8 ** 7 + 'x'.repeat(limit), '1'.repeat(10_000_000)]) {
-                await page.evaluate((t) => navigator.clipboard.writeText(t), pasted);
+                await copy(page, pasted);
                 await page.focus(id(box));
                 const start = Date.now();
-                await page.keyboard.down('Control');
-                await page.keyboard.press('KeyV');
-                await page.keyboard.up('Control');
+                await paste(page);
                 assert.equal(await value(page, box), kept, `${box}: the box keeps its text`);
                 assert.ok(Date.now() - start < 2000, `${box}: answered in ${Date.now() - start} ms`);
             }
-            // A drop of the long text from another program.
-            const client = await page.createCDPSession();
-            const at = await page.$eval(id(box), (e) => {
-                const r = e.getBoundingClientRect();
-                return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-            });
-            const data = { items: [{ mimeType: 'text/plain', data: '2'.repeat(limit + 1) }], dragOperationsMask: 1 };
-            const start = Date.now();
-            for (const type of ['dragEnter', 'dragOver', 'drop']) {
-                await client.send('Input.dispatchDragEvent', { type, ...at, data });
+            // A drop of the long text from another program, which only Chromium's own protocol
+            // can make.
+            if (engine === 'chromium') {
+                const client = await page.createCDPSession();
+                const at = await page.$eval(id(box), (e) => {
+                    const r = e.getBoundingClientRect();
+                    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+                });
+                const data = { items: [{ mimeType: 'text/plain', data: '2'.repeat(limit + 1) }], dragOperationsMask: 1 };
+                const start = Date.now();
+                for (const type of ['dragEnter', 'dragOver', 'drop']) {
+                    await client.send('Input.dispatchDragEvent', { type, ...at, data });
+                }
+                assert.equal(await value(page, box), kept, `${box}: a long drop is refused`);
+                assert.ok(Date.now() - start < 2000, `${box}: the drop answered in ${Date.now() - start} ms`);
+                await client.detach();
             }
-            assert.equal(await value(page, box), kept, `${box}: a long drop is refused`);
-            assert.ok(Date.now() - start < 2000, `${box}: the drop answered in ${Date.now() - start} ms`);
-            await client.detach();
             // Up to the limit exactly, then one more typed character is refused.
-            await page.evaluate((t) => navigator.clipboard.writeText(t), '9'.repeat(limit - kept.length));
+            await copy(page, '9'.repeat(limit - kept.length));
             await page.focus(id(box));
             await page.keyboard.press('End');
-            await page.keyboard.down('Control');
-            await page.keyboard.press('KeyV');
-            await page.keyboard.up('Control');
+            await paste(page);
             assert.equal((await value(page, box)).length, limit, `${box}: a text of the limit is taken`);
             await page.keyboard.type('7');
             assert.equal((await value(page, box)).length, limit, `${box}: one past the limit is refused`);
@@ -356,7 +381,7 @@ const cases = [
             assert.deepEqual(placed, rect.map(Number), name);
         }
     }],
-    ['installable, and a new build replaces the old cache', async () => {
+    ['installable (in Chromium), and a new build replaces the old cache', async () => {
         const { cp, mkdtemp, rm, writeFile } = await import('node:fs/promises');
         const { tmpdir } = await import('node:os');
         const copy = await mkdtemp(join(tmpdir(), 'kravelon-site-'));
@@ -367,8 +392,10 @@ const cases = [
         try {
             page = await open(context, wide, own.url);
             await page.waitForFunction(() => document.documentElement.dataset.offline === 'ready');
-            const client = await page.createCDPSession();
-            assert.deepEqual((await client.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+            if (engine === 'chromium') {
+                const client = await page.createCDPSession();
+                assert.deepEqual((await client.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+            }
             const manifest = JSON.parse(await readFile(join(site, 'manifest.webmanifest'), 'utf8'));
             assert.equal(manifest.name, 'Кравелон');
             const names = () => page.evaluate(() => caches.keys());
@@ -447,6 +474,7 @@ let failed = 0;
 for (const [name, run, options = {}] of cases) {
     const context = options.context ? await browser.createBrowserContext() : browser;
     let page;
+    const start = Date.now();
     try {
         if (options.own) {
             await run();
@@ -456,7 +484,7 @@ for (const [name, run, options = {}] of cases) {
             assert.deepEqual(page.errors, [], 'no error on the page');
         }
         ++passed;
-        console.log(`ok: ${name}`);
+        console.log(`ok: ${name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
     } catch (error) {
         ++failed;
         console.log(`FAIL: ${name}: ${error.stack}`);
