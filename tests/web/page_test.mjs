@@ -67,17 +67,31 @@ const paste = (page) => withControl(page, 'KeyV');
 // click for a double one, which selects a word.
 const selectAll = (page) => withControl(page, 'KeyA');
 
-// Puts `text` on the clipboard as a user would: selected in a box of its own and copied.
+// Puts `text` on the clipboard by a copy, Ctrl+C, in a box of the test's own, which hands
+// the text to the copy (a box holding ten million characters would take seconds to lay out
+// and select). A paste back into the box, read by the box and not let in, shows that the
+// clipboard holds it, so that a refused paste later is known to have had the text to paste.
 async function copy(page, text) {
     await page.evaluate((t) => {
         const scratch = document.createElement('textarea');
         scratch.id = 'scratch';
-        scratch.value = t;
+        scratch.value = 'x';
+        scratch.addEventListener('copy', (event) => {
+            event.clipboardData.setData('text/plain', t);
+            event.preventDefault();
+        });
+        scratch.addEventListener('paste', (event) => {
+            scratch.dataset.pasted = event.clipboardData.getData('text/plain').length;
+            event.preventDefault();
+        });
         document.body.append(scratch);
     }, text);
     await page.focus('#scratch');
     await selectAll(page);
     await withControl(page, 'KeyC');
+    await paste(page);
+    assert.equal(await page.$eval('#scratch', (e) => Number(e.dataset.pasted)), text.length,
+                 'the clipboard holds the text');
     await page.$eval('#scratch', (e) => e.remove());
 }
 
