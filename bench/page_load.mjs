@@ -10,22 +10,13 @@
 // fetches, the service worker's precache included, are counted at the server.
 //
 //   node bench/page_load.mjs SITE_FOLDER [RUNS]      (puppeteer-core from tests/web)
-import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { launch } from '../tests/web/browser.mjs';
 import { serve } from '../web/serve.mjs';
-
-const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
-const { default: puppeteer } = await import(pathToFileURL(require.resolve('puppeteer-core')));
 
 const site = resolve(process.argv[2] ?? 'build/web/site');
 const runs = Number(process.argv[3] ?? 7);
-const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-              '--no-first-run', '--disable-gpu'];
-if (process.getuid?.() === 0) {
-    args.push('--no-sandbox');
-}
-const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+const browser = await launch();
 
 const profiles = {
     localhost: null,

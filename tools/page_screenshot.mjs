@@ -6,24 +6,15 @@
 // docs/page-wide.png (the window's layout) and docs/page-narrow.png (a phone, 390 CSS px).
 //
 //   node tools/page_screenshot.mjs SITE_FOLDER        (puppeteer-core from tests/web)
-import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
+import { launch } from '../tests/web/browser.mjs';
 import { serve } from '../web/serve.mjs';
-
-const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
-const { default: puppeteer } = await import(pathToFileURL(require.resolve('puppeteer-core')));
 
 const site = resolve(process.argv[2] ?? 'build/web/site');
 const docs = new URL('../docs/', import.meta.url);
 const server = await serve(site, 0);
-const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-              '--no-first-run', '--disable-gpu', '--hide-scrollbars'];
-if (process.getuid?.() === 0) {
-    args.push('--no-sandbox');
-}
-const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args,
-                                         env: { ...process.env, LANGUAGE: 'ru' } });
+const browser = await launch({ language: 'ru', args: ['--hide-scrollbars'] });
 
 for (const [name, viewport, touch] of [
     ['page-wide.png', { width: 751, height: 503 }, false],

@@ -11,8 +11,8 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
 import { serve } from '../../web/serve.mjs';
+import { launch } from './browser.mjs';
 
 const [site, language, engine = 'chromium'] = [resolve(process.argv[2]), process.argv[3], process.argv[4]];
 const separator = { ru: ',', en: '.' }[language];
@@ -24,17 +24,7 @@ const core = await loadCore(await readFile(join(site, 'kravelon_core.wasm')));
 const axeSource = await readFile(new URL('./node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
 
 const server = await serve(site, 0);
-const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-              '--no-first-run', '--disable-gpu'];
-if (process.getuid?.() === 0) {
-    args.push('--no-sandbox'); // Chromium's sandbox refuses to run as root
-}
-const browser = await puppeteer.launch({
-    ...(engine === 'firefox' ? { browser: 'firefox', executablePath: '/usr/bin/firefox-esr' }
-                             : { executablePath: '/usr/bin/chromium', args }),
-    headless: true,
-    env: { ...process.env, LANGUAGE: language, LANG: language === 'ru' ? 'ru_RU.UTF-8' : 'en_US.UTF-8' },
-});
+const browser = await launch({ engine, language });
 
 const wide = { width: 1024, height: 768 };
 const narrow = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
