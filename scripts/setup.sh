@@ -26,9 +26,7 @@ packages=(
     reuse # licence headers
     # The start-up benchmarks: instruction counts, and the desktops they are measured under
     valgrind qt6ct qt6-gtk-platformtheme fonts-noto-core fonts-cantarell
-    # The web page's tests: Debian's browser, whose languages follow LANGUAGE only with its
-    # translations; ip brings up the loopback of an offline lane's network for the page's server
-    chromium chromium-l10n iproute2
+    iproute2 # ip brings up the loopback of an offline lane's network for the page's server
 )
 
 # The web module (web/): the newest LLVM, 20 or later, for which apt offers clang, lld and
@@ -65,11 +63,15 @@ else
     echo "apt offers no LLVM 20 or later for wasm32-wasi here: the web module is not built"
 fi
 
-# The page's tests in a second browser, where the system offers Firefox ESR (Ubuntu has it as
-# a snap only); its Russian comes with its translation.
-if offered firefox-esr firefox-esr-l10n-ru; then
-    packages+=(firefox-esr firefox-esr-l10n-ru)
-fi
+# The web page's tests: Debian's Chromium, whose languages follow LANGUAGE only with its
+# translations, and Firefox ESR, whose Russian comes with its own; where the system offers
+# them (Ubuntu has both as snaps only, which apt cannot install here).
+for browser in "chromium chromium-l10n" "firefox-esr firefox-esr-l10n-ru"; do
+    # shellcheck disable=SC2086 # each entry is a browser and its translation
+    if offered $browser; then
+        packages+=($browser)
+    fi
+done
 
 missing=()
 # Node runs the web module's tests; a machine may have another vendor's, whose npm Debian's

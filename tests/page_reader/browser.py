@@ -46,7 +46,8 @@ class Page:
     def start(self):
         self.profile = tempfile.mkdtemp(prefix="chromium-profile-")
         arguments = [
-            "chromium", "--force-renderer-accessibility", f"--user-data-dir={self.profile}",
+            os.environ.get("KRAVELON_CHROMIUM") or "chromium", "--force-renderer-accessibility",
+            f"--user-data-dir={self.profile}",
             "--disable-background-networking", "--disable-component-update", "--disable-sync",
             "--no-first-run", "--no-default-browser-check", "--password-store=basic",
             "--window-position=0,0", "--window-size=1024,768", self.url]
