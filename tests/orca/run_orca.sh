@@ -103,16 +103,13 @@ export LANG=ru_RU.UTF-8 LANGUAGE=ru
 status=0
 dbus-run-session -- bash -c '
     set -e
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    for _ in $(seq 200); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.05
-    done
+    . "$1"
+    shift
     out=${!#}
     openbox --sm-disable >"$out/openbox.log" 2>&1 &
     PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$@"
-' bash "${session[@]}" "$out" 2>"$out/session.log" || status=$?
+' bash "$here/../atspi/accessibility_bus.sh" "${session[@]}" "$out" 2>"$out/session.log" ||
+    status=$?
 if [ "$status" -ne 0 ] && [ "$keep" = no ]; then
     echo "--- the session's standard error:"
     tail -n 40 "$out/session.log"

@@ -28,14 +28,11 @@ status=0
 export PYTHONPATH=$here/../atspi
 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
     set -e
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    for _ in $(seq 200); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.05
-    done
+    . "$1"
+    shift
     PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$@"
-' bash "$here/page_session.py" "$site" "$texts" "$out" || status=$?
+' bash "$here/../atspi/accessibility_bus.sh" "$here/page_session.py" "$site" "$texts" "$out" ||
+    status=$?
 if [ "$status" -ne 0 ] && [ -f "$out/chromium.log" ]; then
     echo "--- Chromium's standard error:"
     tail -n 20 "$out/chromium.log"
