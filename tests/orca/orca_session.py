@@ -11,6 +11,7 @@ as it is spoken.
 Run by run_orca.sh, which makes the desktop. Usage: orca_session.py PROGRAM OUT_DIR
 """
 
+import json
 import os
 import re
 import signal
@@ -120,6 +121,11 @@ class OrcaLog:
     def line_count(self):
         with self._lock:
             return len(self.lines)
+
+    def has_line(self, start, text):
+        """Whether a line of the log from line `start` on holds `text`."""
+        with self._lock:
+            return any(text in line for line in self.lines[start:])
 
     def events_since(self, start, most=40):
         """The events Orca was told of, and those it ignored, from log line `start` on: what
@@ -255,7 +261,18 @@ def reached_the_voice(out):
     failures.append(f"the result did not reach the speech server's voice ({path})")
 
 
-def start_orca(log, out):
+def start_orca(log, out, settings=None):
+    """Starts Orca, its debug log going to `log`; `settings`, where given, are the user's own
+    (user-settings.conf in Orca's folder under XDG_DATA_HOME, which run_orca.sh makes its
+    own), over Orca's defaults."""
+    if settings:
+        folder = os.path.join(os.environ["XDG_DATA_HOME"], "orca")
+        os.makedirs(folder, exist_ok=True)
+        prefs = {"general": settings, "pronunciations": {}, "keybindings": {},
+                 "profiles": {"default": {"profile": ["Default", "default"],
+                                          "pronunciations": {}, "keybindings": {}}}}
+        with open(os.path.join(folder, "user-settings.conf"), "w") as file:
+            json.dump(prefs, file, indent=4)
     orca = subprocess.Popen(
         ["orca", "--debug", f"--debug-file={log.slave_name}"],
         stdout=open(os.path.join(out, "orca.out"), "wb"),

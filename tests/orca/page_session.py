@@ -39,25 +39,48 @@ def quiet(log):
             count, since = log.count(), time.monotonic()
 
 
+# Orca's settings for the page:
+# - No reading of the whole page as it loads (say-all): the reading moves Orca's caret, and
+#   the browser's Tab goes on from the caret. The browser tells Orca of the load late (each
+#   session waits for it, below), and a first Tab went on from wherever the reading had got
+#   to, or was taken for the control the reading named.
+# - No moves of Orca's own in a page: in browse mode, Orca takes letters and digits for
+#   structural navigation (5: the next heading of level 5) and arrows for its caret, and
+#   going into a text box does not always bring focus mode. Without them, every key
+#   reaches the page, as in focus mode. (Sticky focus mode, Orca+A twice, needs the two
+#   presses within Orca's double-press time, which a loaded machine does not keep: Orca
+#   times each key as it takes it in, not as it was pressed.)
+SETTINGS = {"sayAllOnLoad": False, "structuralNavigationEnabled": False,
+            "caretNavigationEnabled": False}
 # A click on the page's blank margin, beside the window's controls, from where the browser's
-# Tab goes on to the first of them: Orca puts its caret somewhere as the page loads, and a
-# first Tab went on from there (a scheme button, or past the page's end into the browser's
-# bar, after which Orca 43 says nothing of the first control a Tab brings). The browser's
-# window is 1024 px wide at the screen's top left; the window's controls stand in the
-# middle 719 px of it.
+# Tab goes on to the first of them, wherever Orca's caret was left as the page loaded (past
+# the page's end in the browser's bar, Orca 43 says nothing of the first control a Tab
+# brings). The browser's window is 1024 px wide at the screen's top left; the window's
+# controls stand in the middle 719 px of it.
 TOP = ("click beside the controls", lambda: xdotool("mousemove", "20", "400", "click", "1"),
        "", [])
-# Orca's focus mode made sticky (A twice with the Orca key, Insert, held): in browse mode,
-# Orca takes letters and digits for its own moves (5: the next heading of level 5), and
-# going into a text box does not always bring focus mode. What is tested here is what Orca
-# says of its own accord. (Insert let go between the two, Orca 48 takes them as two.)
-FOCUS_MODE = ("Orca+A twice: focus mode, sticky", lambda: xdotool(
-    "keydown", "Insert", "key", "--delay", "50", "a", "a", "keyup", "Insert"),
-    "Принудительный режим фокус", [])
 
 
 def xdotool(*commands):
     subprocess.run(["xdotool", *commands], check=True, timeout=orca.WAIT)
+
+
+def loaded(page, log):
+    """Starts the browser on the page and waits until Orca has been told that the page has
+    loaded: as it learns of the load, Orca moves its caret and reads the line there, which
+    after the session's first Tab would be taken for what the Tab brought."""
+
+    def action():
+        start = log.line_count()
+        page.start()
+        until = min(time.monotonic() + orca.WAIT, orca.deadline)
+        while time.monotonic() < until:
+            if log.has_line(start, "document:load-complete for [document web"):
+                return
+            time.sleep(0.05)
+        orca.failures.append("Orca was not told that the page had loaded")
+
+    return action
 
 
 def tab_until(log, pattern):
@@ -77,9 +100,8 @@ def tube_calculation(page, log, t):
     result, _ = t["spokenTubeResults"]
     once = Once(re.escape(result))
     return [
-        ("start the browser on the page", page.start, re.escape(t["title"]), []),
+        ("start the browser on the page", loaded(page, log), re.escape(t["title"]), []),
         TOP,
-        FOCUS_MODE,
         ("Tab to Труба", tab_until(log, re.escape(t["kinds"][0])), re.escape(t["kinds"][0]), []),
         # The pick: the new heading and the boxes that came with it, from the live region.
         ("Space on Труба", lambda: keys("space"), re.escape(t["spokenSections"][0]), []),
@@ -105,9 +127,8 @@ def no_section(page, log, t):
     warning = re.escape(t["noSection"])
     scheme = re.escape(t["schemeNames"][0])
     return [
-        ("start the browser again", page.start, re.escape(t["title"]), []),
+        ("start the browser again", loaded(page, log), re.escape(t["title"]), []),
         TOP,
-        FOCUS_MODE,
         ("Tab to Схема 1", tab_until(log, scheme), scheme, []),
         # The box's line, as it opens with the focus on its OK. Its title is said too, mostly:
         # Orca reads the dialog's name as Chromium has it when the focus moves in, which at
@@ -127,7 +148,7 @@ def main():
     t = browser.window_texts(texts)
     browser.enable_accessibility_bus()
     log = orca.OrcaLog(os.path.join(out, "orca.log"))
-    process = orca.start_orca(log, out)
+    process = orca.start_orca(log, out, SETTINGS)
     page = None
     try:
         page = browser.Page(site, out)
