@@ -141,14 +141,19 @@ def spoken(utterances):
     return " | ".join(utterances)
 
 
-def wait_for(log, start, pattern, timeout=WAIT):
-    """Waits until what Orca said from utterance `start` on matches `pattern`."""
+def wait_until(condition, timeout=WAIT):
+    """Waits until condition() holds, for `timeout` seconds and not past the session's end."""
     until = min(time.monotonic() + timeout, deadline)
     while time.monotonic() < until:
-        if re.search(pattern, spoken(log.since(start))):
+        if condition():
             return True
         time.sleep(0.05)
     return False
+
+
+def wait_for(log, start, pattern, timeout=WAIT):
+    """Waits until what Orca said from utterance `start` on matches `pattern`."""
+    return wait_until(lambda: re.search(pattern, spoken(log.since(start))), timeout)
 
 
 def keys(*names):
@@ -251,14 +256,15 @@ def reached_the_voice(out):
     """Checks that what Orca said reached the speech server's voice, which writes it down
     (with punctuation spoken as words, as a synthesizer would be given it)."""
     path = os.path.join(out, "spoken.txt")
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        if os.path.exists(path):
-            with open(path, encoding="utf-8", errors="replace") as voice:
-                if RESULT.split(",")[0] in voice.read():
-                    return
-        time.sleep(0.05)
-    failures.append(f"the result did not reach the speech server's voice ({path})")
+
+    def written():
+        if not os.path.exists(path):
+            return False
+        with open(path, encoding="utf-8", errors="replace") as voice:
+            return RESULT.split(",")[0] in voice.read()
+
+    if not wait_until(written):
+        failures.append(f"the result did not reach the speech server's voice ({path})")
 
 
 def start_orca(log, out, settings=None):

@@ -65,6 +65,10 @@ def xdotool(*commands):
     subprocess.run(["xdotool", *commands], check=True, timeout=orca.WAIT)
 
 
+# The line of Orca's log that says Orca was told of the page's load (Orca 43 and 48 alike).
+LOADED = "document:load-complete for [document web"
+
+
 def loaded(page, log):
     """Starts the browser on the page and waits until Orca has been told that the page has
     loaded: as it learns of the load, Orca moves its caret and reads the line there, which
@@ -73,12 +77,8 @@ def loaded(page, log):
     def action():
         start = log.line_count()
         page.start()
-        until = min(time.monotonic() + orca.WAIT, orca.deadline)
-        while time.monotonic() < until:
-            if log.has_line(start, "document:load-complete for [document web"):
-                return
-            time.sleep(0.05)
-        orca.failures.append("Orca was not told that the page had loaded")
+        if not orca.wait_until(lambda: log.has_line(start, LOADED)):
+            orca.failures.append("Orca was not told that the page had loaded")
 
     return action
 
