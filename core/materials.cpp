@@ -15,12 +15,14 @@ struct Material {
     std::string_view modulus; // Young's modulus, MPa
 };
 
-constexpr std::array<Material, MaterialCount> kMaterials{{
+constexpr auto kMaterials = std::to_array<Material>({
     {"Сталь", "2e+5"},
     {"Алюминий", "6.8e+4"},
     {"Медь", "1e+5"},
     {"Титан", "1.2e+5"},
-}};
+});
+// The list shows MaterialCount rows: each one needs its name and modulus.
+static_assert(kMaterials.size() == MaterialCount);
 
 bool IsMaterial(int index) {
     return index >= 0 && index < MaterialCount;

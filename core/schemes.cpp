@@ -17,7 +17,7 @@ struct Scheme {
 using enum Support;
 
 // Index = scheme number = scheme button.
-constexpr std::array<Scheme, SchemeCount> kSchemes{{
+constexpr auto kSchemes = std::to_array<Scheme>({
     {1.0, LoadKind::Force, {Pinned, Pinned}},
     {0.725, LoadKind::Distributed, {Pinned, Pinned}},
     {2.0, LoadKind::Force, {Fixed, Free}},
@@ -28,7 +28,9 @@ constexpr std::array<Scheme, SchemeCount> kSchemes{{
     {0.433, LoadKind::Distributed, {Fixed, Pinned}},
     {0.576, LoadKind::Distributed, {Pinned, Fixed}},
     {0.5, LoadKind::Force, {Pinned, Pinned, true}},
-}};
+});
+// A scheme without its row would have no supports and a coefficient of 0.
+static_assert(kSchemes.size() == SchemeCount);
 
 } // namespace
 

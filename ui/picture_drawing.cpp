@@ -92,7 +92,7 @@ struct Face {
     std::span<const DimPart> dims = {}; // the chain of length dimensions
 };
 
-constexpr std::array<Face, kSchemeCount> Faces = {{
+constexpr auto Faces = std::to_array<Face>({
     {Shape::HalfWave, 10, DimSide::Left, WholeLength},
     {},
     {Shape::QuarterWave, 14},
@@ -103,7 +103,10 @@ constexpr std::array<Face, kSchemeCount> Faces = {{
     {},
     {},
     {Shape::FullSine, -7, DimSide::Right, Halves},
-}};
+});
+// An empty row is a face in its own right (a distributed load shows no shape): every
+// scheme is written out, so that a scheme added to the core asks for its face here.
+static_assert(Faces.size() == kSchemeCount);
 
 // ---- Buckled shapes -------------------------------------------------------------------
 

@@ -36,8 +36,9 @@ inline constexpr Rect kTxtModYunga{5520, 1080, 2055, 375};
 inline constexpr Rect kLblLength{8160, 600, 2175, 375};
 inline constexpr Rect kTxtLength{8160, 1080, 2175, 375};
 // The scheme buttons, one row: steps of 1066, the last one 1072.
-inline constexpr std::array<int, buckling::SchemeCount> kCommand1Lefts{
-    120, 1186, 2252, 3318, 4384, 5450, 6516, 7582, 8648, 9720};
+inline constexpr auto kCommand1Lefts =
+    std::to_array({120, 1186, 2252, 3318, 4384, 5450, 6516, 7582, 8648, 9720});
+static_assert(kCommand1Lefts.size() == buckling::SchemeCount);
 inline constexpr int kCommand1Top = 1800, kCommand1Width = 1000, kCommand1Height = 4500;
 inline constexpr Rect kLabel5{240, 6600, 2055, 255};
 inline constexpr Rect kLabel7{2880, 6600, 495, 255};
