@@ -190,8 +190,8 @@ sectionButtons.forEach((button, kind) => {
 
 control('cmbMaterial').addEventListener('change', fillModulus);
 
-for (let scheme = 0; scheme < 10; ++scheme) {
-    const button = control(`Command1(${scheme})`);
+// The markup holds a button for each of the core's schemes, Command1(0) first.
+document.querySelectorAll('button.scheme').forEach((button, scheme) => {
     button.addEventListener('click', () => {
         // The boxes as they are at the press, whenever the core answers.
         const input = {
@@ -205,7 +205,7 @@ for (let scheme = 0; scheme < 10; ++scheme) {
         };
         whenReady(() => calculate(input, button));
     });
-}
+});
 
 control('Command2').addEventListener('click', (event) =>
     showMessage(facts.aboutTitle, facts.aboutText, event.currentTarget, false));
