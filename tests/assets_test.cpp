@@ -17,8 +17,8 @@
 
 #include <cstdlib>
 
-#include <array>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,26 +27,22 @@ namespace {
 enum class Kind { Scheme, Icon };
 
 struct Asset {
-    const char* file;
+    std::string file;
     Kind kind;
 };
 
-constexpr std::array<Asset, 11> Assets = {{
-    {"scheme0.png", Kind::Scheme},
-    {"scheme1.png", Kind::Scheme},
-    {"scheme2.png", Kind::Scheme},
-    {"scheme3.png", Kind::Scheme},
-    {"scheme4.png", Kind::Scheme},
-    {"scheme5.png", Kind::Scheme},
-    {"scheme6.png", Kind::Scheme},
-    {"scheme7.png", Kind::Scheme},
-    {"scheme8.png", Kind::Scheme},
-    {"scheme9.png", Kind::Scheme},
-    {"icon.png", Kind::Icon},
-}};
+// A picture for each scheme, then the icon.
+const std::vector<Asset> Assets = [] {
+    std::vector<Asset> assets;
+    for (int i = 0; i < pictures::kSchemeCount; ++i) {
+        assets.push_back({"scheme" + std::to_string(i) + ".png", Kind::Scheme});
+    }
+    assets.push_back({"icon.png", Kind::Icon});
+    return assets;
+}();
 
-QImage Load(const char* file) {
-    return QImage(QStringLiteral(ASSETS_DIR "/") + QString::fromUtf8(file));
+QImage Load(const std::string& file) {
+    return QImage(QStringLiteral(ASSETS_DIR "/") + QString::fromStdString(file));
 }
 
 std::set<QRgb> Colours(const QImage& image) {
@@ -59,7 +55,7 @@ std::set<QRgb> Colours(const QImage& image) {
     return colours;
 }
 
-void CheckScheme(const char* file, const QImage& image) {
+void CheckScheme(const std::string& file, const QImage& image) {
     ASSERT_EQ(image.width(), 65) << file;
     ASSERT_EQ(image.height(), 300) << file;
 
@@ -85,7 +81,7 @@ void CheckScheme(const char* file, const QImage& image) {
     }
 }
 
-void CheckIcon(const char* file, const QImage& image) {
+void CheckIcon(const std::string& file, const QImage& image) {
     ASSERT_EQ(image.width(), 32) << file;
     ASSERT_EQ(image.height(), 32) << file;
     EXPECT_LE(Colours(image).size(), 16u) << file << ": too many colours";
@@ -109,7 +105,7 @@ TEST(Assets, EachFileHasTheSizeAndColoursTheWindowExpects) {
 // The window shows one picture per scheme number; two equal pictures mean
 // one scheme shows another's supports.
 TEST(Assets, NoTwoSchemePicturesAreTheSame) {
-    std::vector<std::pair<const char*, QImage>> seen;
+    std::vector<std::pair<std::string, QImage>> seen;
     for (const Asset& asset : Assets) {
         if (asset.kind != Kind::Scheme) {
             continue;
@@ -131,7 +127,7 @@ TEST(Assets, NoTwoSchemePicturesAreTheSame) {
 // other pixels, would show a picture the PNG does not have.
 TEST(Assets, EachPlainPixelTwinHoldsThePngsPixels) {
     for (const Asset& asset : Assets) {
-        const QString png = QString::fromUtf8(asset.file);
+        const QString png = QString::fromStdString(asset.file);
         const QString twin =
             png.chopped(3) + QLatin1String(asset.kind == Kind::Scheme ? "pgm" : "ppm");
         const QImage expected = Load(asset.file).convertToFormat(QImage::Format_RGB32);

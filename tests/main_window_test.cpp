@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kravelon developers
 // SPDX-License-Identifier: MIT
 
+#include "core/buckling.h"
 #include "tests/gui_support.h"
 
 #include <QAccessible>
@@ -131,7 +132,7 @@ TEST_F(Form1Test, WindowIsFixedInSizeWithTitleAndIcon) {
 }
 
 TEST_F(Form1Test, SchemeButtonsShowTheirPictureAtItsOwnSize) {
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < buckling::SchemeCount; ++i) {
         auto* button = Find<QPushButton>(QStringLiteral("Command1(%1)").arg(i));
         EXPECT_EQ(button->iconSize(), QSize(65, 300)) << "scheme " << i;
         EXPECT_EQ(button->icon().availableSizes(), QList<QSize>{QSize(65, 300)}) << "scheme " << i;

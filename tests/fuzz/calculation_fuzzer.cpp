@@ -7,7 +7,7 @@
 // the separator counts only as a point does.
 //
 // Input layout: byte 0 picks the section kind (value % 3) and the separator (value / 3 % 3),
-// byte 1 the scheme (value % 10); the rest is the diameter-or-inertia, thickness, modulus
+// byte 1 the scheme (value % SchemeCount); the rest is the diameter-or-inertia, thickness, modulus
 // and length texts, split at 0xFF bytes (never part of a UTF-8 text, so never typed).
 #include "core/buckling.h"
 #include "tests/warning_texts.h"
