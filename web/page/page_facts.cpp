@@ -4,13 +4,16 @@
 // Writes the web page's files that hold the window's facts, from the same library the
 // window reads (window_facts/) and the core's material list:
 //
-//     page_facts <folder>   ->   index.html (the controls, named and captioned),
-//                                facts.mjs (the texts the page shows or speaks later),
-//                                layout.css (the wide layout, from the twip geometry),
-//                                manifest.webmanifest
+//     page_facts <folder> <index.html.in>
+//
+//         index.html            the markup of index.html.in, named and captioned
+//         facts.mjs             the texts the page shows or speaks later
+//         layout.css            the wide layout, from the twip geometry
+//         manifest.webmanifest
 //
 // So the page's own sources (page.mjs, page.css) hold no text and no coordinate.
 #include "core/buckling.h"
+#include "web/page/page_template.h"
 #include "window_facts/geometry.h"
 #include "window_facts/json.h"
 #include "window_facts/texts.h"
@@ -27,29 +30,6 @@
 namespace {
 
 using twips::Rect;
-
-std::string Html(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string Indexed(std::string_view name, int index) {
     return std::string(name) + "(" + std::to_string(index) + ")";
@@ -152,110 +132,36 @@ std::string FactsModule() {
     return js + "});\n";
 }
 
-// The scheme pictures at the ratios tools/draw_assets draws them.
-std::string SchemeImage(int scheme) {
-    const std::string base = "scheme" + std::to_string(scheme);
-    return "<img src=\"" + base + ".png\" srcset=\"" + base + ".png 1x, " + base + "@2x.png 2x, " +
-           base + "@3x.png 3x\" width=\"65\" height=\"300\" alt=\"\">";
-}
-
-std::string IndexHtml() {
-    std::ostringstream h;
-    const auto label = [&h](std::string_view id, std::string_view classes, std::string_view text) {
-        h << "<div id=\"" << id << "\" class=\"" << classes << "\">" << Html(text) << "</div>\n";
-    };
-    const auto textBox = [&h](std::string_view id, std::string_view mode, std::string_view name,
-                              bool hidden) {
-        h << "<input type=\"text\" id=\"" << id << "\" inputmode=\"" << mode << "\"";
-        if (!name.empty()) {
-            h << " aria-label=\"" << Html(name) << "\"";
-        }
-        h << " autocomplete=\"off\" autocorrect=\"off\" autocapitalize=\"off\" spellcheck=\"false\""
-          << (hidden ? " hidden" : "") << ">\n";
-    };
-    h << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
-         "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
-         "connect-src 'self'; worker-src 'self'; manifest-src 'self'; object-src 'none'; "
-         "base-uri 'none'; form-action 'none'\">\n"
-      << "<title>" << Html(texts::kTitle) << "</title>\n"
-      << "<meta name=\"description\" content=\"" << Html(texts::kTitle)
-      << "\">\n"
-         "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
-         "<link rel=\"icon\" href=\"icon.png\" sizes=\"32x32\">\n"
-         "<link rel=\"stylesheet\" href=\"page.css\">\n"
-         "<link rel=\"stylesheet\" href=\"layout.css\">\n"
-         // The core is fetched at once, beside the scripts, rather than after them.
-         "<link rel=\"preload\" href=\"kravelon_core.wasm\" as=\"fetch\" type=\"application/wasm\" "
-         "crossorigin>\n"
-         "<link rel=\"modulepreload\" href=\"kravelon_core.mjs\">\n"
-         "<link rel=\"modulepreload\" href=\"facts.mjs\">\n"
-         "<script type=\"module\" src=\"page.mjs\"></script>\n"
-         "</head>\n<body>\n<main id=\"Form1\">\n"
-         "<h1 class=\"unseen\">"
-      << Html(texts::kTitle) << "</h1>\n";
-
-    h << "<div id=\"Picture1\" role=\"group\" aria-labelledby=\"Label1(0)\">\n";
-    label("Label1(0)", "label centred", texts::kSectionHeading);
-    for (int i = 0; i < 2; ++i) {
-        const std::string id = Indexed("Option1", i);
-        h << "<input type=\"radio\" name=\"section\" id=\"" << id << "\" value=\"" << i << "\">\n"
-          << "<label for=\"" << id << "\" id=\"" << id << "-caption\" class=\"option-caption\">"
-          << Html(texts::kSectionKinds[i]) << "</label>\n";
+// The page's markup with the window's texts.
+std::string IndexHtml(std::string_view markup) {
+    page_template::Lists lists;
+    for (std::size_t i = 0; i < texts::kSectionKinds.size(); ++i) {
+        lists["sectionKinds"].push_back(
+            {{"index", std::to_string(i)}, {"caption", std::string(texts::kSectionKinds[i])}});
     }
-    label("Label6(0)", "label", "");
-    textBox("txtDiamInert", "decimal", texts::kFirstBoxNames[0], true);
-    label("Label2", "label centred", "");
-    label("Label6(1)", "label", "");
-    textBox("txtThick", "decimal", texts::kThickBoxName, true);
-    label("Label3", "label centred", "");
-    h << "</div>\n";
-
-    h << "<select id=\"cmbMaterial\" aria-label=\"" << Html(texts::kMaterial) << "\">\n"
-      << "<option selected disabled hidden>" << Html(texts::kMaterial) << "</option>\n";
-    // Each option's value is its text, so that the box's value is the text it shows.
     for (int i = 0; i < buckling::MaterialCount; ++i) {
-        h << "<option>" << Html(buckling::MaterialListText(i)) << "</option>\n";
+        lists["materials"].push_back({{"name", std::string(buckling::MaterialListText(i))}});
     }
-    h << "</select>\n"
-      << "<label id=\"Label4\" for=\"txtModYunga\" class=\"label centred bordered\">"
-      << Html(texts::kModulusCaption) << "</label>\n";
-    textBox("txtModYunga", "text", "", false);
-    h << "<label id=\"lblLength\" for=\"txtLength\" class=\"label centred bordered\">"
-      << Html(texts::kLengthCaption) << "</label>\n";
-    textBox("txtLength", "decimal", "", false);
-
-    h << "<div class=\"schemes\">\n";
     for (int i = 0; i < buckling::SchemeCount; ++i) {
-        h << "<button type=\"button\" id=\"" << Indexed("Command1", i) << "\" class=\"scheme\""
-          << " aria-label=\"" << Html(texts::SchemeName(i)) << "\" aria-describedby=\"scheme-" << i
-          << "\">" << SchemeImage(i) << "</button>\n";
+        lists["schemes"].push_back({{"index", std::to_string(i)},
+                                    {"name", texts::SchemeName(i)},
+                                    {"description", texts::SchemeDescription(i)}});
     }
-    h << "</div>\n<div class=\"result-row\">\n";
-    label("Label5", "label", std::string(texts::kResultCaption) + ":");
-    label("Label7", "label", "");
-    textBox("txtResult", "text", texts::kResultCaption, false);
-    label("Label8", "label", "");
-    h << "</div>\n<div class=\"box-buttons\">\n"
-      << "<button type=\"button\" id=\"Command2\">" << Html(texts::kAboutButton) << "</button>\n"
-      << "<button type=\"button\" id=\"Command3\" aria-describedby=\"help-description\">"
-      << Html(texts::kHelpButton) << "</button>\n</div>\n";
-
-    // What the buttons are described with; read by screen readers, never shown.
-    h << "<div hidden>\n";
-    for (int i = 0; i < buckling::SchemeCount; ++i) {
-        h << "<span id=\"scheme-" << i << "\">" << Html(texts::SchemeDescription(i)) << "</span>\n";
-    }
-    h << "<span id=\"help-description\">" << Html(texts::kHelpTitle) << "</span>\n</div>\n";
-    h << "<div id=\"announcement\" class=\"unseen\" aria-live=\"polite\"></div>\n"
-         "</main>\n"
-         "<dialog id=\"messageBox\" aria-labelledby=\"messageTitle\" "
-         "aria-describedby=\"messageText\">\n"
-         "<h2 id=\"messageTitle\"></h2>\n<div id=\"messageText\"></div>\n"
-         "<button type=\"button\" id=\"messageOk\">OK</button>\n</dialog>\n"
-         "</body>\n</html>\n";
-    return h.str();
+    const auto text = [](std::string_view value) { return std::string(value); };
+    const page_template::Texts values{
+        {"title", text(texts::kTitle)},
+        {"sectionHeading", text(texts::kSectionHeading)},
+        {"tubeFirstBoxName", text(texts::kFirstBoxNames[0])},
+        {"thickBoxName", text(texts::kThickBoxName)},
+        {"material", text(texts::kMaterial)},
+        {"modulusCaption", text(texts::kModulusCaption)},
+        {"lengthCaption", text(texts::kLengthCaption)},
+        {"resultCaption", text(texts::kResultCaption)},
+        {"aboutButton", text(texts::kAboutButton)},
+        {"helpButton", text(texts::kHelpButton)},
+        {"helpTitle", text(texts::kHelpTitle)},
+    };
+    return page_template::Fill(markup, values, lists);
 }
 
 std::string Manifest() {
@@ -286,15 +192,31 @@ bool Write(const std::string& folder, const char* name, const std::string& text)
     return true;
 }
 
+bool WriteIndexHtml(const std::string& folder, const char* markupFile) {
+    std::ifstream file(markupFile, std::ios::binary);
+    std::ostringstream markup;
+    markup << file.rdbuf();
+    if (!file) {
+        std::fprintf(stderr, "page_facts: cannot read %s\n", markupFile);
+        return false;
+    }
+    try {
+        return Write(folder, "index.html", IndexHtml(markup.str()));
+    } catch (const page_template::Error& error) {
+        std::fprintf(stderr, "page_facts: %s: %s\n", markupFile, error.what());
+        return false;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: page_facts <existing output folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: page_facts <existing output folder> <index.html.in>\n");
         return EXIT_FAILURE;
     }
     const std::string folder = argv[1];
-    bool ok = Write(folder, "index.html", IndexHtml());
+    bool ok = WriteIndexHtml(folder, argv[2]);
     ok = Write(folder, "facts.mjs", FactsModule()) && ok;
     ok = Write(folder, "layout.css", LayoutCss()) && ok;
     ok = Write(folder, "manifest.webmanifest", Manifest()) && ok;
