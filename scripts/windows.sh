@@ -137,7 +137,7 @@ build_qt() {
     cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
         { grep -B 2 -A 20 -m 3 '^FAILED' "$work/build.log"; exit 1; }
     cmake --install "$work/build" >/dev/null
-    # Kept with the build, for the README's lane times and for the next warm run's output.
+    # Kept with the build, for the lane times in docs/testing.md and the next warm run's output.
     echo "Qt configured in $((configured - start)) s, built in $((SECONDS - configured)) s" \
         "with $jobs jobs on $(nproc) cores" >"$qt/build-time.txt"
 
