@@ -192,11 +192,11 @@ pageTest('the worked examples', async (page) => {
         new MutationObserver(() => ++window.spokenTimes)
             .observe(document.getElementById('announcement'), { childList: true, characterData: true, subtree: true });
     });
-    const before = await page.$eval('#announcement', (e) => e.textContent);
+    const previous = await page.$eval('#announcement', (e) => e.textContent);
     await pressScheme(page, 0, tubeResult);
     assert.equal(await page.evaluate(() => window.spokenTimes), 1, 'the repeated result is announced');
     // A screen reader hears a live region only when its text changes.
-    assert.notEqual(await page.$eval('#announcement', (e) => e.textContent), before,
+    assert.notEqual(await page.$eval('#announcement', (e) => e.textContent), previous,
         'the repeated result changes the live region\'s text');
     // An arbitrary section of the tube's inertia, on every scheme.
     await page.click(id(`Option1(${Kind.Arbitrary})`));
