@@ -194,7 +194,8 @@ def tube_calculation(program, t):
         ("Down: steel", lambda: keys("Down"),
          Hearing(re.escape(t["materials"][0]), re.escape(t["moduli"][0]))),
         # The box filled by the pick, read as it takes the focus: its name, then its text.
-        ("Tab", lambda: keys("Tab"), Hearing(re.escape(t["modulusCaption"]), re.escape(t["moduli"][0]))),
+        ("Tab", lambda: keys("Tab"),
+         Hearing(re.escape(t["modulusCaption"]), re.escape(t["moduli"][0]))),
         ("Tab", lambda: keys("Tab"), re.escape(t["lengthCaption"])),
         ("type 2000", lambda: typed("2000"), echoes("2000")),
         ("Tab", lambda: keys("Tab"), re.escape(t["schemeNames"][0])),
