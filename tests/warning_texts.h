@@ -23,3 +23,104 @@ inline const std::array kAll{kNoSection, kNoDiameter, kNoThickness, kWallTooThic
                              kNoInertia, kNoModulus,  kNoLength,    kOutOfRange};
 
 } // namespace warning_texts
+
+// The window's other texts, as the page's tests and the screen-reader sessions (Python and
+// JavaScript) expect them; tests/expected_texts.cpp hands them over as JSON.
+namespace warning_texts {
+
+inline const std::string kTitle = "Кравелон стержня трубчатого сечения (I версия)";
+inline const std::string kAppName = "Кравелон"; // an installed page's name
+inline const std::string kWarningTitle = "Внимание!!!";
+inline const std::string kOk = "OK"; // the page's boxes' one button
+
+// The section box before a kind is chosen, the kinds, and what each kind (tube, arbitrary
+// section) brings: the heading, the first box's symbol, unit and name, and the wall's.
+inline const std::string kSectionHeading = "Параметры сечения";
+inline const std::array<std::string, 2> kKinds{"Труба", "Произвольное сечение"};
+inline const std::array<std::string, 2> kKindHeadings{"Размеры сечения трубы",
+                                                      "Минимальный главный момент инерции сечения"};
+inline const std::array<std::string, 2> kFirstSymbols{"D =", "I ="};
+inline const std::array<std::string, 2> kFirstUnits{"мм", "мм^4"};
+inline const std::array<std::string, 2> kFirstBoxNames{
+    "Наружный диаметр D, мм", "Минимальный главный момент инерции сечения I, мм⁴"};
+inline const std::string kThickSymbol = "s =";
+inline const std::string kThickUnit = "мм";
+inline const std::string kThickBoxName = "Толщина стенки s, мм";
+
+inline const std::string kMaterial = "Материал";
+inline const std::string kModulusCaption = "Модуль Юнга, МПа";
+inline const std::string kLengthCaption = "Длина стержня, мм";
+inline const std::string kResultCaption = "Критическая нагрузка";
+// The result box's name: before a result, after a force and after a distributed load.
+inline const std::array<std::string, 3> kResultBoxNames{
+    "Критическая нагрузка", "Критическая нагрузка, Н", "Критическая нагрузка, Н/м"};
+inline const std::string kAboutButton = "О программе";
+inline const std::string kHelpButton = "HELP";
+
+inline const std::string kHelpTitle = "Справка";
+inline const std::array<std::string, 6> kHelpLines{
+    "Эта программа предназначена для",
+    "определения критических нагрузок различных стержней.",
+    "Вводите исходные данные в соответствующие окна.",
+    "Нажатием на вертикальные клавиши выбора схемы нагружения",
+    "и закрепления получите результат",
+    "Успеха",
+};
+inline const std::string kAboutTitle = "О программе";
+inline const std::array<std::string, 4> kAboutLines{
+    "Кравелон стержня трубчатого сечения (I версия).",
+    "Авторы: команда разработчиков «Кравелона»",
+    "Версия 1",
+    "30.03.2004г.",
+};
+
+// The material list's rows and the moduli their picks write.
+inline const std::array<std::string, 4> kMaterials{"Сталь", "Алюминий", "Медь", "Титан"};
+inline const std::array<std::string, 4> kModuli{"2e+5", "6.8e+4", "1e+5", "1.2e+5"};
+
+// A result's symbol and unit: of a force, and of a distributed load.
+inline const std::array<std::string, 2> kSymbols{"Fkr =", "q ="};
+inline const std::array<std::string, 2> kUnits{"Н", "Н/м"};
+
+// The scheme buttons' names and descriptions, scheme 1 first.
+inline const std::array<std::string, 10> kSchemeNames{
+    "Схема 1: сосредоточенная сила сверху; низ — шарнир, верх — шарнир, закреплённый от "
+    "бокового смещения",
+    "Схема 2: распределённая нагрузка по длине; низ — шарнир, верх — шарнир, закреплённый от "
+    "бокового смещения",
+    "Схема 3: сосредоточенная сила сверху; низ — заделка, верх свободен",
+    "Схема 4: распределённая нагрузка по длине; низ — заделка, верх свободен",
+    "Схема 5: сосредоточенная сила сверху; низ — заделка, верх — заделка без поворота и "
+    "бокового смещения, скользящая вдоль оси",
+    "Схема 6: распределённая нагрузка по длине; оба конца в заделке",
+    "Схема 7: сосредоточенная сила сверху; низ — заделка, верх — шарнир, закреплённый от "
+    "бокового смещения",
+    "Схема 8: распределённая нагрузка по длине; низ — заделка, верх — шарнир, закреплённый от "
+    "бокового смещения",
+    "Схема 9: распределённая нагрузка по длине; низ — шарнир, верх — заделка",
+    "Схема 10: сосредоточенная сила сверху; низ — шарнир, верх — шарнир, закреплённый от "
+    "бокового смещения; посередине высоты — боковая опора",
+};
+inline const std::array<std::string, 10> kSchemeDescriptions{
+    "Коэффициент приведения длины μ = 1",     "Коэффициент приведения длины μ = 0,725",
+    "Коэффициент приведения длины μ = 2",     "Коэффициент приведения длины μ = 1,12",
+    "Коэффициент приведения длины μ = 0,5",   "Коэффициент приведения длины μ = 0,365",
+    "Коэффициент приведения длины μ = 0,7",   "Коэффициент приведения длины μ = 0,433",
+    "Коэффициент приведения длины μ = 0,576", "Коэффициент приведения длины μ = 0,5",
+};
+
+// What is spoken after a pick of each kind, and of each material.
+inline const std::array<std::string, 2> kSpokenSections{
+    "Размеры сечения трубы: Наружный диаметр D, мм; Толщина стенки s, мм",
+    "Минимальный главный момент инерции сечения: Минимальный главный момент инерции сечения I, "
+    "мм⁴",
+};
+inline const std::array<std::string, 4> kSpokenModuli{
+    "Сталь, модуль Юнга 2e+5 МПа", "Алюминий, модуль Юнга 6.8e+4 МПа", "Медь, модуль Юнга 1e+5 МПа",
+    "Титан, модуль Юнга 1.2e+5 МПа"};
+// What is spoken after a result of a force and of a distributed load, "{}" standing for
+// the value's digits.
+inline const std::array<std::string, 2> kSpokenResults{"Критическая нагрузка Fkr равно {} Н",
+                                                       "Критическая нагрузка q равно {} Н/м"};
+
+} // namespace warning_texts

@@ -14,16 +14,19 @@ Run by run_session.sh, which starts the bus, the X server and the program.
 Usage: screen_reader_session.py PROGRAM_PID
 """
 
+import re
 import subprocess
 import sys
 
 import pyatspi
 from gi.repository import Atspi, GLib
 
+import expected
 import reader
+from expected import spoken_result
 from reader import check, fresh, heard, pump, walk
 
-TITLE = "Кравелон стержня трубчатого сечения (I версия)"
+T = expected.texts()
 TIMEOUT = 10.0  # seconds for anything the program is asked to do
 BUTTON, TEXT = pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT
 
@@ -105,7 +108,7 @@ def alert(app):
 def focus_window(pid):
     """Gives the window the input focus, as a window manager does; there is none here."""
     subprocess.run(
-        ["xdotool", "search", "--sync", "--pid", pid, "--name", "Кравелон", "windowfocus"],
+        ["xdotool", "search", "--sync", "--pid", pid, "--name", re.escape(T["title"]), "windowfocus"],
         check=True,
         timeout=TIMEOUT,
     )
@@ -121,7 +124,7 @@ def press_expecting_alert(app, pid, button, warning):
     icons = [a for a in walk(box) if a.getRole() == pyatspi.ROLE_IMAGE]
     check(len(icons) == 1, f"the alert's icon, an image: found {len(icons)}")
     heard.append(f"alert {box.name!r}: {warning!r}")
-    act(find(box, role=BUTTON, name="OK"), "Press")
+    act(find(box, role=BUTTON, name=T["ok"]), "Press")
     check(pump(lambda: alert(app) is None), "the alert closes with its OK")
     focus_window(pid)  # back to the window, as a window manager would
 
@@ -135,42 +138,43 @@ def main():
 
     frame = fresh(app)[0]
     check(frame.getRole() == pyatspi.ROLE_FRAME, f"the window is a frame: {frame.getRoleName()}")
-    check(frame.name == TITLE, f"the window's name is its title: {frame.name!r}")
+    check(frame.name == T["title"], f"the window's name is its title: {frame.name!r}")
     panel = find(frame, role=pyatspi.ROLE_PANEL)
-    check(panel.name == "Параметры сечения", f"the panel's name: {panel.name!r}")
-    help_button = find(frame, role=BUTTON, starts="HELP")
-    check(help_button.description == "Справка", f"HELP description {help_button.description!r}")
-    find(frame, role=BUTTON, name="О программе")
-    schemes = [find(frame, role=BUTTON, starts=f"Схема {i + 1}:") for i in range(10)]
+    check(panel.name == T["sectionHeading"], f"the panel's name: {panel.name!r}")
+    help_button = find(frame, role=BUTTON, starts=T["helpButton"])
+    check(help_button.description == T["helpTitle"], f"HELP description {help_button.description!r}")
+    find(frame, role=BUTTON, name=T["aboutButton"])
+    schemes = [find(frame, role=BUTTON, name=name) for name in T["schemeNames"]]
+    check(len(schemes) == T["schemeCount"], f"a name for each scheme: {len(schemes)}")
 
     announcements = Listener()
 
     # Nothing chosen yet: the first warning.
-    press_expecting_alert(app, pid, schemes[0], "Забыли о параметрах сечения?")
+    press_expecting_alert(app, pid, schemes[0], T["warnings"]["noSection"])
 
     # The material box keeps its name once a row is picked (with the keyboard here).
-    material = find(frame, role=pyatspi.ROLE_COMBO_BOX, name="Материал")
+    material = find(frame, role=pyatspi.ROLE_COMBO_BOX, name=T["material"])
     material.queryComponent().grabFocus()
     check(pump(lambda: focused(find(material, role=TEXT))), "the material field takes the focus")
     subprocess.run(["xdotool", "key", "Down"], check=True, timeout=TIMEOUT)
-    modulus = find(frame, role=TEXT, name="Модуль Юнга, МПа")
-    check(pump(lambda: text_of(modulus) == "2e+5"), f"a pick writes the modulus: {text_of(modulus)!r}")
-    check(fresh(material).name == "Материал", f"the material box's name after a pick: {material.name!r}")
+    modulus = find(frame, role=TEXT, name=T["modulusCaption"])
+    check(pump(lambda: text_of(modulus) == T["moduli"][0]), f"a pick writes the modulus: {text_of(modulus)!r}")
+    check(fresh(material).name == T["material"], f"the material box's name after a pick: {material.name!r}")
     heard.append(f"pick: {material.name!r}, combo box, {text_of(find(material, role=TEXT))!r}")
 
     # The tube, chosen by Toggle.
-    tube = find(frame, role=pyatspi.ROLE_RADIO_BUTTON, name="Труба")
+    tube = find(frame, role=pyatspi.ROLE_RADIO_BUTTON, name=T["kinds"][0])
     act(tube, "Toggle")
-    check(pump(lambda: fresh(panel).name == "Размеры сечения трубы"), f"the panel after Toggle: {panel.name!r}")
-    check(fresh(tube).getState().contains(pyatspi.STATE_CHECKED), "Труба checked")
+    check(pump(lambda: fresh(panel).name == T["kindHeadings"][0]), f"the panel after Toggle: {panel.name!r}")
+    check(fresh(tube).getState().contains(pyatspi.STATE_CHECKED), "the tube checked")
     heard.append(f"toggle: {tube.name!r} checked; panel {fresh(panel).name!r}")
 
     # The four boxes, through EditableText.
     boxes = {
-        "Наружный диаметр D, мм": "50",
-        "Толщина стенки s, мм": "5",
-        "Модуль Юнга, МПа": "2e5",
-        "Длина стержня, мм": "2000",
+        T["firstBoxNames"][0]: "50",
+        T["thickBoxName"]: "5",
+        T["modulusCaption"]: "2e5",
+        T["lengthCaption"]: "2000",
     }
     for name, value in boxes.items():
         box = find(frame, role=TEXT, name=name)
@@ -179,14 +183,14 @@ def main():
         check(pump(lambda: text_of(box) == value), f"{name!r} holds {text_of(box)!r}")
 
     # A scheme press: the result, told on the focused button.
-    result = find(frame, role=TEXT, starts="Критическая нагрузка")
+    result = find(frame, role=TEXT, starts=T["resultCaption"])
     siblings = [c for c in fresh(frame)]
     index = next(i for i, c in enumerate(siblings) if c == result)
     symbol, unit = siblings[index - 1], siblings[index + 1]
     scheme = schemes[0]
     scheme.queryComponent().grabFocus()
     check(pump(lambda: focused(scheme)), "the scheme button takes the focus")
-    told = "Критическая нагрузка Fkr равно 89385,3 Н"
+    told = spoken_result(T, 0, "89385,3")
     for press in range(2):  # a second press with the same result is told again
         announcements.take()
         act(scheme, "Press")
@@ -196,23 +200,24 @@ def main():
         check(focused(scheme), f"press {press + 1}: the focus stays on the button")
         heard.append(f"press {press + 1} on {scheme.name[:8]!r}: told {announcements.told}")
     check(text_of(result) == "89385,3", f"the result box: {text_of(result)!r}")
-    check(text_of(symbol) == "Fkr =", f"the symbol: {text_of(symbol)!r}")
-    check(text_of(unit) == "Н", f"the unit: {text_of(unit)!r}")
-    check(fresh(result).name == "Критическая нагрузка, Н", f"the result box's name {result.name!r}")
+    check(text_of(symbol) == T["symbols"][0], f"the symbol: {text_of(symbol)!r}")
+    check(text_of(unit) == T["units"][0], f"the unit: {text_of(unit)!r}")
+    check(fresh(result).name == T["resultBoxNames"][1], f"the result box's name {result.name!r}")
 
     # The distributed load on the next button.
     schemes[1].queryComponent().grabFocus()
     check(pump(lambda: focused(schemes[1])), "the second scheme button takes the focus")
     announcements.take()
     act(schemes[1], "Press")
-    told = "Критическая нагрузка q равно 85027,6 Н/м"
+    told = spoken_result(T, 1, "85027,6")
     check(pump(lambda: announcements.told == [told]), f"q told: {announcements.told}")
-    check(text_of(symbol) == "q =" and text_of(unit) == "Н/м", "symbol and unit of q")
+    check(text_of(symbol) == T["symbols"][1] and text_of(unit) == T["units"][1], "symbol and unit of q")
+    check(fresh(result).name == T["resultBoxNames"][2], f"the result box's name {result.name!r}")
     heard.append(f"press on {schemes[1].name[:8]!r}: told {announcements.told}")
 
     # An emptied box: the alert with its warning, and the result left as it was.
-    find(frame, role=TEXT, name="Длина стержня, мм").queryEditableText().setTextContents("")
-    press_expecting_alert(app, pid, schemes[0], "Забыли ввести длину стержня")
+    find(frame, role=TEXT, name=T["lengthCaption"]).queryEditableText().setTextContents("")
+    press_expecting_alert(app, pid, schemes[0], T["warnings"]["noLength"])
     check(text_of(result) == "85027,6", f"a warning leaves the result: {text_of(result)!r}")
 
 

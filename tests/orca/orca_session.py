@@ -4,11 +4,12 @@
 """A tube calculation by ear: the real Orca screen reader, driven with real keys.
 
 Orca's debug log names each utterance ("SPEECH OUTPUT:"); every step below presses keys and
-waits until Orca has said what that step must bring, then checks it. Orca writes its log
-through a terminal, which it flushes line by line, so that each utterance is there as soon
-as it is spoken.
+waits until Orca has said what that step must bring (hearing.py: Orca's incidental words
+beside it let pass, a wrong word not). Orca writes its log through a terminal, which it
+flushes line by line, so that each utterance is there as soon as it is spoken.
 
-Run by run_orca.sh, which makes the desktop. Usage: orca_session.py PROGRAM OUT_DIR
+Run by run_orca.sh, which makes the desktop, with the texts expected named in
+KRAVELON_TEST_TEXTS (tests/atspi/expected.py). Usage: orca_session.py PROGRAM OUT_DIR
 """
 
 import json
@@ -21,32 +22,19 @@ import threading
 import time
 import tty
 
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "atspi"))
+
+import expected  # noqa: E402
+from hearing import HEARD, VALUE, WAITING, Hearing, echoes  # noqa: E402
+
 WAIT = 20.0  # seconds for Orca to say what a step brings
 # Seconds for a whole session, below the test's own limit (300 s), so that a session that
 # hangs or falls behind still ends by itself and says what Orca said up to then.
 LIMIT = 200.0
-RESULT = "89385,3"
-PRESS_RESULT = r"пробел \|.*" + RESULT
-WARNING_TITLE = "Внимание!!!"
-NO_SECTION = "Забыли о параметрах сечения?"
-# The material box on focus: its name, its role (worded by each Orca its own way), its text.
-MATERIAL_BOX = r"Материал[^|]*спис"
-
-
-class Once:
-    """A check that Orca said `pattern` once in a step, not twice."""
-
-    def __init__(self, pattern):
-        self.pattern = pattern
-
-    def __call__(self, text):
-        return len(re.findall(self.pattern, text)) == 1
-
-    def __str__(self):
-        return f"{self.pattern} once"
-
-
-ONCE = Once(RESULT)
+RESULT = "89385,3"  # the tube's on the first scheme
+# Orca's echo of the key that presses a button.
+SPACE = "пробел"
 
 failures = []
 deadline = time.monotonic() + LIMIT  # moved on by start_session()
@@ -151,9 +139,13 @@ def wait_until(condition, timeout=WAIT):
     return False
 
 
-def wait_for(log, start, pattern, timeout=WAIT):
-    """Waits until what Orca said from utterance `start` on matches `pattern`."""
-    return wait_until(lambda: re.search(pattern, spoken(log.since(start))), timeout)
+def wait_for(log, start, hearing, timeout=WAIT):
+    """Waits until what Orca said from utterance `start` on is heard by `hearing` (a Hearing,
+    or a pattern), or has gone wrong for it; returns the verdict and why."""
+    if not isinstance(hearing, Hearing):
+        hearing = Hearing(hearing)
+    wait_until(lambda: hearing.verdict(log.since(start))[0] != WAITING, timeout)
+    return hearing.verdict(log.since(start))
 
 
 def keys(*names):
@@ -179,49 +171,55 @@ class Program:
             self.process.wait(timeout=WAIT)
 
 
-# The steps of a session: what the user does, what Orca must have said once the step is
-# over, and what it must have said within it (a pattern, or a check). Patterns run over the
-# step's utterances joined by " | ", from the first the step brought.
-def tube_calculation(program):
+def material_box(t):
+    """The material box on focus: its name, then its role (worded by each Orca its own way)."""
+    return Hearing(re.escape(t["material"]), "спис")
+
+
+# The steps of a session: what the user does, and what Orca must say of it (a Hearing, or a
+# pattern that one utterance must match).
+def tube_calculation(program, t):
+    result = re.escape(expected.spoken_result(t, 0, RESULT))
     return [
-        ("start the program", program.start, "Труба", []),
+        ("start the program", program.start, re.escape(t["kinds"][0])),
         # The pick names the new heading and the boxes that came with it.
-        ("Space on Труба", lambda: keys("space"), "Размеры сечения трубы",
-         ["Наружный диаметр D", "Толщина стенки s"]),
-        ("Tab", lambda: keys("Tab"), "Произвольное сечение", []),
-        ("Tab", lambda: keys("Tab"), "Наружный диаметр D, мм", []),
-        ("type 50", lambda: typed("50"), r"5 \| 0", []),
-        ("Tab", lambda: keys("Tab"), "Толщина стенки s, мм", []),
-        ("type 5", lambda: typed("5"), r"(^|\| )5", []),
-        ("Tab", lambda: keys("Tab"), MATERIAL_BOX, []),
+        ("Space on the tube", lambda: keys("space"), re.escape(t["spokenSections"][0])),
+        ("Tab", lambda: keys("Tab"), re.escape(t["kinds"][1])),
+        ("Tab", lambda: keys("Tab"), re.escape(t["firstBoxNames"][0])),
+        ("type 50", lambda: typed("50"), echoes("50")),
+        ("Tab", lambda: keys("Tab"), re.escape(t["thickBoxName"])),
+        ("type 5", lambda: typed("5"), echoes("5")),
+        ("Tab", lambda: keys("Tab"), material_box(t)),
         # The pick is followed by the modulus it wrote.
-        ("Down: Сталь", lambda: keys("Down"), r"Сталь.*2e\+5", []),
+        ("Down: steel", lambda: keys("Down"),
+         Hearing(re.escape(t["materials"][0]), re.escape(t["moduli"][0]))),
         # The box filled by the pick, read as it takes the focus: its name, then its text.
-        ("Tab", lambda: keys("Tab"), r"Модуль Юнга, МПа[^|]*\|[^|]*2e",
-         [r"Модуль Юнга, МПа[^|]*\|[^|]*2e\+5"]),
-        ("Tab", lambda: keys("Tab"), "Длина стержня, мм", []),
-        ("type 2000", lambda: typed("2000"), r"2 \| 0 \| 0 \| 0", []),
-        ("Tab", lambda: keys("Tab"), "Схема 1:", []),
+        ("Tab", lambda: keys("Tab"),
+         Hearing(re.escape(t["modulusCaption"]), re.escape(t["moduli"][0]))),
+        ("Tab", lambda: keys("Tab"), re.escape(t["lengthCaption"])),
+        ("type 2000", lambda: typed("2000"), echoes("2000")),
+        ("Tab", lambda: keys("Tab"), re.escape(t["schemeNames"][0])),
         # Each press is followed by its result, once, after Orca's echo of the key.
-        ("Space on Схема 1", lambda: keys("space"), PRESS_RESULT, [ONCE]),
-        ("Space on Схема 1 again", lambda: keys("space"), PRESS_RESULT, [ONCE]),
-        ("close the window", program.stop, "", []),
+        ("Space on scheme 1", lambda: keys("space"), Hearing(SPACE, result, about=VALUE)),
+        ("Space on scheme 1 again", lambda: keys("space"), Hearing(SPACE, result, about=VALUE)),
+        ("close the window", program.stop, Hearing()),
     ]
 
 
-def no_section(program):
+def no_section(program, t):
+    scheme = re.escape(t["schemeNames"][0])
     return [
-        ("start the program again", program.start, "Труба", []),
-        ("Tab", lambda: keys("Tab"), "Произвольное сечение", []),
-        ("Tab", lambda: keys("Tab"), MATERIAL_BOX, []),
-        ("Tab", lambda: keys("Tab"), "Модуль Юнга, МПа", []),
-        ("Tab", lambda: keys("Tab"), "Длина стержня, мм", []),
-        ("Tab", lambda: keys("Tab"), "Схема 1:", []),
-        ("Space on Схема 1", lambda: keys("space"),
-         re.escape(WARNING_TITLE) + r" \| " + re.escape(NO_SECTION), []),
+        ("start the program again", program.start, re.escape(t["kinds"][0])),
+        ("Tab", lambda: keys("Tab"), re.escape(t["kinds"][1])),
+        ("Tab", lambda: keys("Tab"), material_box(t)),
+        ("Tab", lambda: keys("Tab"), re.escape(t["modulusCaption"])),
+        ("Tab", lambda: keys("Tab"), re.escape(t["lengthCaption"])),
+        ("Tab", lambda: keys("Tab"), scheme),
+        ("Space on scheme 1", lambda: keys("space"),
+         Hearing(re.escape(t["warningTitle"]), re.escape(t["warnings"]["noSection"]))),
         # OK closes the box; the focus is back on the pressed button.
-        ("Space on OK", lambda: keys("space"), "Схема 1:", []),
-        ("close the window", program.stop, "", []),
+        ("Space on OK", lambda: keys("space"), scheme),
+        ("close the window", program.stop, Hearing()),
     ]
 
 
@@ -231,25 +229,20 @@ def run(log, steps, settle=None):
     after a failed step the ones between are left out, since each goes on from where the
     one before left the focus, and the last is still taken."""
     failed_before = len(failures)
-    for index, (what, action, until, musts) in enumerate(steps):
+    for index, (what, action, hearing) in enumerate(steps):
         if len(failures) > failed_before and index < len(steps) - 1:
             continue
         if settle is not None:
             settle()
         start, lines = log.count(), log.line_count()
         action()
-        done = wait_for(log, start, until)
+        verdict, why = wait_for(log, start, hearing)
         heard = log.since(start)
         print(f"{what}: {spoken(heard)}", flush=True)
-        if not done:
-            failures.append(f"{what}: Orca did not say /{until}/; it said {spoken(heard)!r}")
+        if verdict != HEARD:
+            failures.append(f"{what}: {why}; Orca said {spoken(heard)!r}")
             for event in log.events_since(lines):
                 print(f"  Orca's log: {event}", flush=True)
-            continue
-        for must in musts:
-            ok = must(spoken(heard)) if callable(must) else re.search(must, spoken(heard))
-            if not ok:
-                failures.append(f"{what}: /{must}/ not heard in {spoken(heard)!r}")
 
 
 def reached_the_voice(out):
@@ -285,7 +278,7 @@ def start_orca(log, out, settings=None):
         stderr=subprocess.STDOUT,
     )
     # Orca's first words say that it is listening.
-    if not wait_for(log, 0, ".", timeout=60):
+    if wait_for(log, 0, ".", timeout=60)[0] != HEARD:
         failures.append("Orca did not start")
     return orca
 
@@ -311,6 +304,7 @@ def report(started, name):
 
 def main():
     program_path, out = sys.argv[1], sys.argv[2]
+    t = expected.texts()
     start_session()
     started = time.monotonic()
     log = OrcaLog(os.path.join(out, "orca.log"))
@@ -318,8 +312,8 @@ def main():
     program = Program(program_path, out)
     try:
         if not failures:
-            run(log, tube_calculation(program))
-            run(log, no_section(program))
+            run(log, tube_calculation(program, t))
+            run(log, no_section(program, t))
             reached_the_voice(out)
     except OutOfTime as error:
         failures.append(str(error))

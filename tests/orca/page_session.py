@@ -7,8 +7,8 @@ accord, from the page's live region, with the focus left where it is: the headin
 the section pick, the modulus after the material pick, the result after each scheme press
 (the same result twice, spoken twice), and the warning's box as it opens.
 
-Run by run_orca.sh --page, which makes the desktop.
-Usage: page_session.py SITE_DIR WINDOW_TEXTS OUT_DIR (WINDOW_TEXTS: the window_texts program)
+Run by run_orca.sh --page, which makes the desktop, with the texts expected named in
+KRAVELON_TEST_TEXTS (tests/atspi/expected.py). Usage: page_session.py SITE_DIR OUT_DIR
 """
 
 import os
@@ -22,7 +22,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "page_reader"))
 
 import browser  # noqa: E402
 import orca_session as orca  # noqa: E402
-from orca_session import Once, keys, typed  # noqa: E402
+from hearing import VALUE, Hearing, echoes  # noqa: E402
+from orca_session import expected, keys, typed  # noqa: E402
 
 TABS = 30  # at most this many Tabs from the page's start to a control
 QUIET = 1.0  # seconds without a word, after which Orca is taken to have caught up
@@ -58,7 +59,7 @@ SETTINGS = {"sayAllOnLoad": False, "structuralNavigationEnabled": False,
 # brings). The browser's window is 1024 px wide at the screen's top left; the window's
 # controls stand in the middle 719 px of it.
 TOP = ("click beside the controls", lambda: xdotool("mousemove", "20", "400", "click", "1"),
-       "", [])
+       Hearing())
 
 
 def xdotool(*commands):
@@ -90,62 +91,60 @@ def tab_until(log, pattern):
         for _ in range(TABS):
             start = log.count()
             keys("Tab")
-            if orca.wait_for(log, start, pattern, timeout=3):
+            if orca.wait_for(log, start, pattern, timeout=3)[0] == orca.HEARD:
                 return
 
     return action
 
 
 def tube_calculation(page, log, t):
-    result, _ = t["spokenTubeResults"]
-    once = Once(re.escape(result))
+    result = Hearing(re.escape(expected.spoken_result(t, 0, orca.RESULT)), about=VALUE)
     return [
-        ("start the browser on the page", loaded(page, log), re.escape(t["title"]), []),
+        ("start the browser on the page", loaded(page, log), re.escape(t["title"])),
         TOP,
-        ("Tab to Труба", tab_until(log, re.escape(t["kinds"][0])), re.escape(t["kinds"][0]), []),
+        ("Tab to the tube", tab_until(log, re.escape(t["kinds"][0])), re.escape(t["kinds"][0])),
         # The pick: the new heading and the boxes that came with it, from the live region.
-        ("Space on Труба", lambda: keys("space"), re.escape(t["spokenSections"][0]), []),
-        ("Tab", lambda: keys("Tab"), re.escape(t["firstBoxNames"][0]), []),
-        ("type 50", lambda: typed("50"), r"5 \| 0", []),
-        ("Tab", lambda: keys("Tab"), re.escape(t["thickBoxName"]), []),
-        ("type 5", lambda: typed("5"), r"(^|\| )5", []),
-        ("Tab", lambda: keys("Tab"), re.escape(t["material"]), []),
+        ("Space on the tube", lambda: keys("space"), re.escape(t["spokenSections"][0])),
+        ("Tab", lambda: keys("Tab"), re.escape(t["firstBoxNames"][0])),
+        ("type 50", lambda: typed("50"), echoes("50")),
+        ("Tab", lambda: keys("Tab"), re.escape(t["thickBoxName"])),
+        ("type 5", lambda: typed("5"), echoes("5")),
+        ("Tab", lambda: keys("Tab"), re.escape(t["material"])),
         # The pick is followed by the modulus it wrote.
-        ("Down: Сталь", lambda: keys("Down"), re.escape(t["spokenModulus"]), []),
-        ("Tab", lambda: keys("Tab"), re.escape(t["modulusCaption"]), []),
-        ("Tab", lambda: keys("Tab"), re.escape(t["lengthCaption"]), []),
-        ("type 2000", lambda: typed("2000"), r"2 \| 0 \| 0 \| 0", []),
-        ("Tab", lambda: keys("Tab"), re.escape(t["schemeNames"][0]), []),
+        ("Down: steel", lambda: keys("Down"), re.escape(t["spokenModuli"][0])),
+        ("Tab", lambda: keys("Tab"), re.escape(t["modulusCaption"])),
+        ("Tab", lambda: keys("Tab"), re.escape(t["lengthCaption"])),
+        ("type 2000", lambda: typed("2000"), echoes("2000")),
+        ("Tab", lambda: keys("Tab"), re.escape(t["schemeNames"][0])),
         # Each press is followed by its result, once, the same result again included.
-        ("Space on Схема 1", lambda: keys("space"), re.escape(result), [once]),
-        ("Space on Схема 1 again", lambda: keys("space"), re.escape(result), [once]),
-        ("close the browser", page.stop, "", []),
+        ("Space on scheme 1", lambda: keys("space"), result),
+        ("Space on scheme 1 again", lambda: keys("space"), result),
+        ("close the browser", page.stop, Hearing()),
     ]
 
 
 def no_section(page, log, t):
-    warning = re.escape(t["noSection"])
     scheme = re.escape(t["schemeNames"][0])
     return [
-        ("start the browser again", loaded(page, log), re.escape(t["title"]), []),
+        ("start the browser again", loaded(page, log), re.escape(t["title"])),
         TOP,
-        ("Tab to Схема 1", tab_until(log, scheme), scheme, []),
+        ("Tab to scheme 1", tab_until(log, scheme), scheme),
         # The box's line, as it opens with the focus on its OK. Its title is said too, mostly:
         # Orca reads the dialog's name as Chromium has it when the focus moves in, which at
         # times is still empty (page_session.py in tests/page_reader checks the name).
-        ("Space on Схема 1", lambda: keys("space"), warning, []),
+        ("Space on scheme 1", lambda: keys("space"), re.escape(t["warnings"]["noSection"])),
         # OK closes the box. The focus goes back to the pressed button (the AT-SPI session
         # checks it), which Orca 43 does not say again: the step is only heard.
-        ("Space on OK", lambda: keys("space"), "", []),
-        ("close the browser", page.stop, "", []),
+        ("Space on OK", lambda: keys("space"), Hearing()),
+        ("close the browser", page.stop, Hearing()),
     ]
 
 
 def main():
-    site, texts, out = sys.argv[1:4]
+    site, out = sys.argv[1:3]
     orca.start_session()
     started = time.monotonic()
-    t = browser.window_texts(texts)
+    t = expected.texts()
     browser.enable_accessibility_bus()
     log = orca.OrcaLog(os.path.join(out, "orca.log"))
     process = orca.start_orca(log, out, SETTINGS)

@@ -9,12 +9,12 @@
 # in a process namespace of its own: Orca will not start while it sees another Orca of the
 # same user, and others may run one on this machine.
 #
-#   run_orca.sh PROGRAM [OUT_DIR]
-#   run_orca.sh --page SITE_DIR WINDOW_TEXTS [OUT_DIR]
-#     SITE_DIR      the built page, served on 127.0.0.1 by tests/page_reader/serve_page.py
-#     WINDOW_TEXTS  the program of tests/page_reader/window_texts.cpp: the texts to be heard
-#     OUT_DIR       where Orca's log and the speech server's utterances are kept (default:
-#                   a temporary folder, removed at the end)
+#   KRAVELON_TEST_TEXTS=EXPECTED_TEXTS_JSON run_orca.sh PROGRAM [OUT_DIR]
+#   KRAVELON_TEST_TEXTS=EXPECTED_TEXTS_JSON run_orca.sh --page SITE_DIR [OUT_DIR]
+#     EXPECTED_TEXTS_JSON  the texts to be heard (the build's tests/expected_texts.json)
+#     SITE_DIR             the built page, served on 127.0.0.1 by tests/page_reader/serve_page.py
+#     OUT_DIR              where Orca's log and the speech server's utterances are kept
+#                          (default: a temporary folder, removed at the end)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,8 +32,8 @@ mount -t proc proc /proc
 shift
 if [ "$1" = --page ]; then
     ip link set lo up
-    session=("$here/page_session.py" "$2" "$3")
-    out=${4:-}
+    session=("$here/page_session.py" "$2")
+    out=${3:-}
 else
     session=("$here/orca_session.py" "$1")
     out=${2:-}
@@ -115,7 +115,7 @@ if [ "$status" -ne 0 ] && [ "$keep" = no ]; then
     tail -n 40 "$out/session.log"
     [ -f "$out/program.log" ] && { echo "--- the program's:"; tail -n 20 "$out/program.log"; }
     [ -f "$out/chromium.log" ] && { echo "--- Chromium's:"; tail -n 20 "$out/chromium.log"; }
-    echo "(run_orca.sh PROGRAM DIR, or --page SITE WINDOW_TEXTS DIR, keeps Orca's whole log"
+    echo "(run_orca.sh PROGRAM DIR, or --page SITE DIR, keeps Orca's whole log"
     echo " and the voice's utterances in DIR)"
 fi
 exit "$status"

@@ -5,20 +5,12 @@
 on the session's AT-SPI bus, as a screen reader's user runs it: served from 127.0.0.1 by
 serve_page.py, in a profile of its own that nothing outside the session shares."""
 
-import json
 import os
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def window_texts(program):
-    """What the window_texts program prints: the texts a reader must be given on the page,
-    with the results written with a comma, as under the Russian language the browser runs in."""
-    printed = subprocess.run([program, ","], check=True, capture_output=True, timeout=30)
-    return json.loads(printed.stdout.decode("utf-8"))
 
 
 def enable_accessibility_bus():

@@ -11,8 +11,8 @@ names and descriptions, and the texts the `announcement` live region receives af
 section pick, a material pick and each scheme press (the same result twice, twice), with
 the focus left where it is; and the warning's box, a dialog named by its title.
 
-Run by run_page_session.sh, which makes the desktop.
-Usage: page_session.py SITE_DIR WINDOW_TEXTS OUT_DIR (WINDOW_TEXTS: the window_texts program)
+Run by run_page_session.sh, which makes the desktop, with the texts expected named in
+KRAVELON_TEST_TEXTS (expected.py). Usage: page_session.py SITE_DIR OUT_DIR
 """
 
 import subprocess
@@ -21,7 +21,9 @@ import sys
 import pyatspi
 from gi.repository import Atspi, GLib
 
+import expected
 import reader
+from expected import spoken_result
 from reader import check, fresh, heard, pump, walk
 
 import browser
@@ -165,9 +167,9 @@ def check_warning_box(doc, controls, t):
     check(dialog.name == t["warningTitle"], f"the warning's dialog is named {dialog.name!r}")
     texts = [a.name for a in walk(dialog)] + [
         text_of(a) for a in walk(dialog) if "Text" in pyatspi.listInterfaces(a)]
-    check(any(t["noSection"] in text for text in texts), f"the dialog holds the warning: {texts}")
+    check(any(t["warnings"]["noSection"] in text for text in texts), f"the dialog holds the warning: {texts}")
     ok = [a for a in walk(dialog) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-    check([a.name for a in ok] == ["OK"], f"the dialog's one button OK: {[a.name for a in ok]}")
+    check([a.name for a in ok] == [t["ok"]], f"the dialog's one button OK: {[a.name for a in ok]}")
     heard.append(f"warning: dialog {dialog.name!r}, {dialog.description!r}")
     if ok:
         check(focused(ok[0]), "the dialog opens with the focus on its OK")
@@ -200,6 +202,7 @@ def check_names(doc, controls, t):
         "Command2": (pyatspi.ROLE_PUSH_BUTTON, t["aboutButton"]),
         "Command3": (pyatspi.ROLE_PUSH_BUTTON, t["helpButton"]),
     }
+    check(len(t["schemeNames"]) == t["schemeCount"], f"a name for each scheme: {t['schemeNames']}")
     for i, (name, description) in enumerate(zip(t["schemeNames"], t["schemeDescriptions"])):
         boxes[f"Command1({i})"] = (pyatspi.ROLE_PUSH_BUTTON, name, description)
     boxes["Command3"] += (t["helpTitle"],)
@@ -258,11 +261,12 @@ def calculation(doc, controls, t, live):
 
     material = controls["cmbMaterial"]
     give_focus(material)
-    expect_told(live, lambda: press_keys("Down"), t["spokenModulus"], "Down on the material")
-    check(text_of(controls["txtModYunga"]) == t["steelModulus"], "the pick wrote the modulus")
+    expect_told(live, lambda: press_keys("Down"), t["spokenModuli"][0], "Down on the material")
+    check(text_of(controls["txtModYunga"]) == t["moduli"][0], "the pick wrote the modulus")
 
-    for scheme, result, unit_name in ((0, t["spokenTubeResults"][0], t["resultBoxNames"][1]),
-                                      (1, t["spokenTubeResults"][1], t["resultBoxNames"][2])):
+    # The tube's results, with the comma of the Russian language the browser runs in.
+    for scheme, result, unit_name in ((0, spoken_result(t, 0, "89385,3"), t["resultBoxNames"][1]),
+                                      (1, spoken_result(t, 1, "85027,6"), t["resultBoxNames"][2])):
         button = controls[f"Command1({scheme})"]
         give_focus(button)
         for press in range(2 if scheme == 0 else 1):
@@ -275,8 +279,8 @@ def calculation(doc, controls, t, live):
 
 
 def main():
-    site, texts, out = sys.argv[1:4]
-    t = browser.window_texts(texts)
+    site, out = sys.argv[1:3]
+    t = expected.texts()
     browser.enable_accessibility_bus()
     page = browser.Page(site, out)
     try:

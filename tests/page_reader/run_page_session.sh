@@ -6,9 +6,9 @@
 # of its own. A virtual X server, a session bus with the accessibility bus, and a network
 # of its own, with a loopback only, for the page's server.
 #
-#   run_page_session.sh SITE_DIR WINDOW_TEXTS
-#     SITE_DIR      the built page
-#     WINDOW_TEXTS  the program of window_texts.cpp: the texts a reader must be given
+#   KRAVELON_TEST_TEXTS=EXPECTED_TEXTS_JSON run_page_session.sh SITE_DIR
+#     SITE_DIR             the built page
+#     EXPECTED_TEXTS_JSON  the texts a reader must be given (the build's expected_texts.json)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +19,6 @@ if [ "${1:-}" != --inside ]; then
 fi
 ip link set lo up
 site=$2
-texts=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -31,7 +30,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
     . "$1"
     shift
     PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$@"
-' bash "$here/../atspi/accessibility_bus.sh" "$here/page_session.py" "$site" "$texts" "$out" ||
+' bash "$here/../atspi/accessibility_bus.sh" "$here/page_session.py" "$site" "$out" ||
     status=$?
 if [ "$status" -ne 0 ] && [ -f "$out/chromium.log" ]; then
     echo "--- Chromium's standard error:"

@@ -3,47 +3,42 @@
 
 // The web module through its loader, as the page calls it: loaded from a file: URL (Node's
 // way) and from a fetch Response (the browser's), it gives the core's worked examples,
-// warnings and material rows, with texts that cross the module's memory as UTF-8.
+// warnings and material rows, with texts that cross the module's memory as UTF-8. The
+// texts expected are the tests' own (KRAVELON_TEST_TEXTS: expected.mjs).
 //
-//   node loader_test.mjs KRAVELON_CORE_WASM
+//   KRAVELON_TEST_TEXTS=EXPECTED_TEXTS_JSON node loader_test.mjs KRAVELON_CORE_WASM
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { pathToFileURL } from 'node:url';
 
 import { loadCore, Section } from '../../web/kravelon_core.mjs';
+import { spokenResult, texts } from './expected.mjs';
 
 const wasm = process.argv[2];
 const tube = { section: Section.Tube, diamInert: '50', thick: '5', modulus: '2e+5', length: '2000' };
 const arabic = '\u066B';
+const [force, distributed] = [0, 1].map((load) => ({ symbol: texts.symbols[load], unit: texts.units[load] }));
+const { warnings } = texts;
 
 // {input, expected} rows: the worked examples, both load kinds, other separators, and every
 // warning kind a user meets first.
 const cases = [
-    [{ ...tube, scheme: 0, separator: ',' }, { value: '89385,3', symbol: 'Fkr =', unit: 'Н' }],
-    [{ ...tube, scheme: 0, separator: '.' }, { value: '89385.3', symbol: 'Fkr =', unit: 'Н' }],
-    [{ ...tube, scheme: 1, separator: '.' }, { value: '85027.6', symbol: 'q =', unit: 'Н/м' }],
-    [{ ...tube, scheme: 0, thick: `4${arabic}5`, separator: arabic },
-     { value: `82947${arabic}6`, symbol: 'Fkr =', unit: 'Н' }],
+    [{ ...tube, scheme: 0, separator: ',' }, { value: '89385,3', ...force }],
+    [{ ...tube, scheme: 0, separator: '.' }, { value: '89385.3', ...force }],
+    [{ ...tube, scheme: 1, separator: '.' }, { value: '85027.6', ...distributed }],
+    [{ ...tube, scheme: 0, thick: `4${arabic}5`, separator: arabic }, { value: `82947${arabic}6`, ...force }],
     [{ ...tube, scheme: 0, modulus: '2\u0435+5', separator: ',' }, // Cyrillic е
-     { value: '89385,3', symbol: 'Fkr =', unit: 'Н' }],
+     { value: '89385,3', ...force }],
     [{ section: Section.Arbitrary, scheme: 0, diamInert: '1,5e6', thick: '', modulus: '6,8e+4',
-       length: '1500', separator: ',' }, { value: '447422,1', symbol: 'Fkr =', unit: 'Н' }],
-    [{ ...tube, section: Section.None, scheme: 0, separator: ',' },
-     { warning: 'Забыли о параметрах сечения?' }],
-    [{ ...tube, scheme: 3, thick: '25.01', separator: ',' },
-     { warning: 'Заданная толщина больше половины наружного диаметра' }],
-    [{ ...tube, scheme: 0, length: '', separator: ',' }, { warning: 'Забыли ввести длину стержня' }],
+       length: '1500', separator: ',' }, { value: '447422,1', ...force }],
+    [{ ...tube, section: Section.None, scheme: 0, separator: ',' }, { warning: warnings.noSection }],
+    [{ ...tube, scheme: 3, thick: '25.01', separator: ',' }, { warning: warnings.wallTooThick }],
+    [{ ...tube, scheme: 0, length: '', separator: ',' }, { warning: warnings.noLength }],
     [{ section: Section.Arbitrary, scheme: 0, diamInert: '1e300', thick: '', modulus: '1e300',
-       length: '1000', separator: ',' },
-     { warning: 'Слишком большие или слишком малые значения исходных данных' }],
+       length: '1000', separator: ',' }, { warning: warnings.outOfRange }],
 ];
 
-const materials = [
-    { name: 'Сталь', modulus: '2e+5' },
-    { name: 'Алюминий', modulus: '6.8e+4' },
-    { name: 'Медь', modulus: '1e+5' },
-    { name: 'Титан', modulus: '1.2e+5' },
-];
+const materials = texts.materials.map((name, row) => ({ name, modulus: texts.moduli[row] }));
 
 const bytes = await readFile(wasm);
 const ways = {
@@ -58,7 +53,7 @@ for (const [way, source] of Object.entries(ways)) {
         ++checks;
     }
     assert.deepEqual(core.materials, materials, `${way}: the material rows`);
-    for (const bad of [{ section: 3, scheme: 0 }, { section: -1, scheme: 0 }, { section: 1, scheme: 10 },
+    for (const bad of [{ section: 3, scheme: 0 }, { section: -1, scheme: 0 }, { section: 1, scheme: texts.schemeCount },
                        { section: 1, scheme: -1 }, { section: 1, scheme: 0.5 }, { section: 2 ** 32 + 1, scheme: 0 }]) {
         assert.throws(() => core.calculate({ ...tube, ...bad, separator: ',' }), RangeError,
                       `${way}: ${JSON.stringify(bad)}`);
@@ -67,11 +62,9 @@ for (const [way, source] of Object.entries(ways)) {
     const long = { ...tube, scheme: 0, separator: ',', thick: ' '.repeat(1e6 - 1) + '5' };
     assert.deepEqual(core.calculate(long), cases[0][1], `${way}: a million-character wall`);
     // The phrase a screen reader hears, with "=" in words, for both load kinds.
-    for (const [symbol, value, unit, said] of [
-        ['Fkr =', '89385,3', 'Н', 'Критическая нагрузка Fkr равно 89385,3 Н'],
-        ['q =', '0.5', 'Н/м', 'Критическая нагрузка q равно 0.5 Н/м'],
-    ]) {
-        assert.equal(core.spokenResult(symbol, value, unit), said, `${way}: spoken ${symbol}`);
+    for (const [load, value] of [[0, '89385,3'], [1, '0.5']]) {
+        const { symbol, unit } = [force, distributed][load];
+        assert.equal(core.spokenResult(symbol, value, unit), spokenResult(load, value), `${way}: spoken ${symbol}`);
     }
     checks += 4;
 }
