@@ -57,6 +57,10 @@ std::string CoefficientLine(int scheme);
 // A scheme button's description: its coefficient line, in words before it.
 std::string SchemeDescription(int scheme);
 
+// The result box's name for screen readers once it shows a result in `unit`: "Критическая
+// нагрузка, Н". Before the first result it is kResultCaption alone.
+std::string ResultName(std::string_view unit);
+
 // What is spoken after a result: its symbol, value and unit, with "=" in words, as the
 // readers that speak announcements without punctuation would drop it.
 std::string SpokenResult(std::string_view symbol, std::string_view value, std::string_view unit);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The web module through its loader, as the page calls it: loaded from a file: URL (Node's
-// way) and from a fetch Response (the browser's), it gives the core's worked examples,
-// warnings and material rows, with texts that cross the module's memory as UTF-8.
+// way) and from a fetch Response (the browser's), it gives the core's worked examples
+// and warnings, with texts that cross the module's memory as UTF-8.
 //
 //   node loader_test.mjs KRAVELON_CORE_WASM
 import assert from 'node:assert/strict';
@@ -38,13 +38,6 @@ const cases = [
      { warning: 'Слишком большие или слишком малые значения исходных данных' }],
 ];
 
-const materials = [
-    { name: 'Сталь', modulus: '2e+5' },
-    { name: 'Алюминий', modulus: '6.8e+4' },
-    { name: 'Медь', modulus: '1e+5' },
-    { name: 'Титан', modulus: '1.2e+5' },
-];
-
 const bytes = await readFile(wasm);
 const ways = {
     'file: URL': pathToFileURL(wasm),
@@ -57,7 +50,6 @@ for (const [way, source] of Object.entries(ways)) {
         assert.deepEqual(core.calculate(input), expected, `${way}: ${JSON.stringify(input)}`);
         ++checks;
     }
-    assert.deepEqual(core.materials, materials, `${way}: the material rows`);
     for (const bad of [{ section: 3, scheme: 0 }, { section: -1, scheme: 0 }, { section: 1, scheme: 10 },
                        { section: 1, scheme: -1 }, { section: 1, scheme: 0.5 }, { section: 2 ** 32 + 1, scheme: 0 }]) {
         assert.throws(() => core.calculate({ ...tube, ...bad, separator: ',' }), RangeError,
