@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/buckling.h"
+#include "tests/warning_texts.h"
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
@@ -32,6 +33,14 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// The texts the tests expect, from their own copy.
+namespace expected = warning_texts::window;
+
+// A text of the tests' copy (tests/warning_texts.h), as Qt holds it.
+inline QString QText(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 // Lets the test framework print Qt texts in its failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
