@@ -18,7 +18,8 @@ inline constexpr std::string_view kAppName = "Кравелон";
 inline constexpr std::string_view kWarningTitle = "Внимание!!!";
 
 // The section box: its heading before a kind is chosen, the kinds, and the heading, the
-// symbols and the units each kind brings (tube, arbitrary section).
+// symbols and the units of each kind (tube, arbitrary section). Which of them the box
+// shows for each kind is window_facts/section_view.h's.
 inline constexpr std::string_view kSectionHeading = "Параметры сечения";
 inline constexpr std::array<std::string_view, 2> kSectionKinds{"Труба", "Произвольное сечение"};
 inline constexpr std::array<std::string_view, 2> kKindHeadings{
