@@ -110,12 +110,13 @@ struct SectionView {
 
 inline const SectionView& ViewOf(Kind kind) {
     static const SectionView views[] = {
-        {QStringLiteral("Параметры сечения"), {}, {}, false, false, true, {}, {}},
-        {QStringLiteral("Размеры сечения трубы"), QStringLiteral("D ="), QStringLiteral("мм"), true,
-         true, true, QStringLiteral("s ="), QStringLiteral("мм")},
-        {QStringLiteral("Минимальный главный момент инерции сечения"),
-         QStringLiteral("I ="),
-         QStringLiteral("мм^4"),
+        {QText(expected::kSectionHeading), {}, {}, false, false, true, {}, {}},
+        {QText(expected::kTubeHeading), QText(expected::kDiameterSymbol),
+         QText(expected::kMillimetres), true, true, true, QText(expected::kWallSymbol),
+         QText(expected::kMillimetres)},
+        {QText(expected::kArbitraryHeading),
+         QText(expected::kInertiaSymbol),
+         QText(expected::kInertiaUnit),
          true,
          false,
          false,
