@@ -4,12 +4,10 @@
 // The window's text box: a line edit that refuses a text longer than it takes.
 #pragma once
 
-#include "window_facts/text_limit.h"
-
 #include <QLineEdit>
 
-// The longest text a box holds, in UTF-16 code units.
-inline constexpr qsizetype kMaxTextLength = boxes::kMaxTextLength;
+// The longest text a box holds, in UTF-16 code units (window_facts/text_limit.h).
+extern const qsizetype kMaxTextLength;
 
 // A QLineEdit that refuses, whole and with one beep, any text longer than kMaxTextLength:
 // typed, from an input method, pasted by keys, menu or middle click, dropped, or set or
