@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -184,26 +185,11 @@ std::string ModulusFills() {
     return list + "\n    ]";
 }
 
-std::string FactsModule() {
-    std::string js =
-        "// The texts the page shows or speaks as it runs, and the rows of the rules it\n"
-        "// applies, written by page_facts.\n"
-        "export default Object.freeze({\n";
-    const auto field = [&js](std::string_view name, const std::string& value) {
-        js.append("    ").append(name).append(": ").append(value).append(",\n");
-    };
-    field("warningTitle", json::Quoted(texts::kWarningTitle));
-    field("sectionViews", SectionViews());
-    field("optionSections", OptionSections());
-    field("modulusFills", ModulusFills());
-    field("textLimit", std::to_string(boxes::kMaxTextLength));
-    field("helpTitle", json::Quoted(texts::kHelpTitle));
-    field("helpText", json::Quoted(texts::HelpText()));
-    field("aboutTitle", json::Quoted(texts::kAboutTitle));
-    field("aboutText", json::Quoted(texts::AboutText()));
+using Field = std::function<void(std::string_view name, const std::string& value)>;
 
-    // Read by the page's tests alone, not by the page: they go once the tests keep their
-    // own copy of the texts.
+// The fields of facts.mjs that the page's tests alone read, not the page: they go once the
+// tests keep their own copy of the texts.
+void FieldsForTheTests(const Field& field) {
     std::vector<std::string> headings, firstSymbols, firstUnits, spokenSections;
     for (const buckling::SectionKind kind : section_view::kOptionKinds) {
         const section_view::View& view = section_view::ViewOf(kind);
@@ -229,6 +215,26 @@ std::string FactsModule() {
     field("materials", json::List(materials));
     field("moduli", json::List(moduli));
     field("spokenModuli", json::List(spokenModuli));
+}
+
+std::string FactsModule() {
+    std::string js =
+        "// The texts the page shows or speaks as it runs, and the rows of the rules it\n"
+        "// applies, written by page_facts.\n"
+        "export default Object.freeze({\n";
+    const auto field = [&js](std::string_view name, const std::string& value) {
+        js.append("    ").append(name).append(": ").append(value).append(",\n");
+    };
+    field("warningTitle", json::Quoted(texts::kWarningTitle));
+    field("sectionViews", SectionViews());
+    field("optionSections", OptionSections());
+    field("modulusFills", ModulusFills());
+    field("textLimit", std::to_string(boxes::kMaxTextLength));
+    field("helpTitle", json::Quoted(texts::kHelpTitle));
+    field("helpText", json::Quoted(texts::HelpText()));
+    field("aboutTitle", json::Quoted(texts::kAboutTitle));
+    field("aboutText", json::Quoted(texts::AboutText()));
+    FieldsForTheTests(field);
     return js + "});\n";
 }
 
