@@ -18,15 +18,15 @@ namespace section_view {
 
 // One line of the section box: a symbol label, a text box, a unit label.
 struct Line {
-    bool boxShown;
+    bool boxShown = true;
     // The two labels. An empty label still stands; it shows nothing.
-    bool labelsShown;
-    std::string_view symbol;
-    std::string_view unit;
+    bool labelsShown = true;
+    std::string_view symbol = {};
+    std::string_view unit = {};
     std::string_view boxName;
     // Its number is mostly written with an exponent (1,5e6), so a phone's keyboard for it
     // should have letters and signs, not digits only.
-    bool typedWithExponent;
+    bool typedWithExponent = false;
 };
 
 struct View {
@@ -41,16 +41,25 @@ struct View {
 // stays. The wall's labels keep their captions while hidden.
 inline constexpr std::array<View, 3> kViews{
     View{texts::kSectionHeading,
-         {Line{false, true, "", "", texts::kFirstBoxNames[0], false},
-          Line{false, true, "", "", texts::kThickBoxName, false}}},
+         {Line{.boxShown = false, .boxName = texts::kFirstBoxNames[0]},
+          Line{.boxShown = false, .boxName = texts::kThickBoxName}}},
     View{texts::kKindHeadings[0],
-         {Line{true, true, texts::kFirstSymbols[0], texts::kFirstUnits[0], texts::kFirstBoxNames[0],
-               false},
-          Line{true, true, texts::kThickSymbol, texts::kThickUnit, texts::kThickBoxName, false}}},
+         {Line{.symbol = texts::kFirstSymbols[0],
+               .unit = texts::kFirstUnits[0],
+               .boxName = texts::kFirstBoxNames[0]},
+          Line{.symbol = texts::kThickSymbol,
+               .unit = texts::kThickUnit,
+               .boxName = texts::kThickBoxName}}},
     View{texts::kKindHeadings[1],
-         {Line{true, true, texts::kFirstSymbols[1], texts::kFirstUnits[1], texts::kFirstBoxNames[1],
-               true},
-          Line{false, false, texts::kThickSymbol, texts::kThickUnit, texts::kThickBoxName, false}}},
+         {Line{.symbol = texts::kFirstSymbols[1],
+               .unit = texts::kFirstUnits[1],
+               .boxName = texts::kFirstBoxNames[1],
+               .typedWithExponent = true},
+          Line{.boxShown = false,
+               .labelsShown = false,
+               .symbol = texts::kThickSymbol,
+               .unit = texts::kThickUnit,
+               .boxName = texts::kThickBoxName}}},
 };
 static_assert(static_cast<std::size_t>(buckling::SectionKind::Arbitrary) + 1 == kViews.size());
 
