@@ -75,7 +75,7 @@ TEST_F(AccessibilityTest, BoxesAreNamedByTheirCaptions) {
         EXPECT_EQ(NameOf(QString::fromUtf8(row.box)),
                   Find<QLabel>(QString::fromUtf8(row.caption))->text());
     }
-    EXPECT_EQ(NameOf(QStringLiteral("cmbMaterial")), QStringLiteral("Материал"));
+    EXPECT_EQ(NameOf(QStringLiteral("cmbMaterial")), QText(expected::kMaterial));
 }
 
 // Voice control finds a button by the word on it, so each name begins with the caption.
@@ -92,7 +92,7 @@ TEST_F(AccessibilityTest, ButtonNamesBeginWithTheirCaptions) {
     EXPECT_EQ(captioned, 4); // the two section kinds, about and help
     QAccessibleInterface* help =
         QAccessible::queryAccessibleInterface(Find(QStringLiteral("Command3")));
-    EXPECT_EQ(help->text(QAccessible::Description), QStringLiteral("Справка"));
+    EXPECT_EQ(help->text(QAccessible::Description), QText(expected::kHelpTitle));
 }
 
 // The material box keeps its name whatever row is picked; the row is its value.
@@ -104,14 +104,14 @@ TEST_F(AccessibilityTest, MaterialBoxKeepsItsNameAfterAPick) {
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
         ASSERT_EQ(combo->currentIndex(), row);
-        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Материал"));
+        EXPECT_EQ(face->text(QAccessible::Name), QText(expected::kMaterial));
         EXPECT_EQ(face->text(QAccessible::Value), combo->itemText(row));
         EXPECT_EQ(face->role(), QAccessible::ComboBox);
     }
     // Its parts: the list, named even before it was ever opened, and the edit field, which
     // answers for the focus.
     ASSERT_EQ(face->childCount(), 2);
-    EXPECT_EQ(face->child(0)->text(QAccessible::Name), QStringLiteral("Список материалов"));
+    EXPECT_EQ(face->child(0)->text(QAccessible::Name), QText(expected::kMaterialListName));
     EXPECT_EQ(face->child(0)->object(), combo->view());
     EXPECT_EQ(face->child(1)->object(), combo->lineEdit());
     EXPECT_EQ(face->focusChild()->object(), combo->lineEdit());
@@ -150,34 +150,36 @@ TEST_F(AccessibilityTest, WindowAndSectionBoxHaveTheirRoles) {
 TEST_F(AccessibilityTest, SectionBoxIsNamedForTheChosenSectionKind) {
     struct Row {
         const char* button;
-        const char* meaning;
+        const std::string& name;
     };
-    for (const Row row : {Row{"Option1(1)", "момент инерции"}, Row{"Option1(0)", "диаметр"},
-                          Row{"Option1(1)", "момент инерции"}}) {
-        SCOPED_TRACE(testing::Message() << row.button << ": expected " << row.meaning);
+    for (const Row row : {Row{"Option1(1)", expected::kInertiaBoxName},
+                          Row{"Option1(0)", expected::kDiameterBoxName},
+                          Row{"Option1(1)", expected::kInertiaBoxName}}) {
+        SCOPED_TRACE(testing::Message() << row.button << ": expected " << row.name);
         Click(QString::fromUtf8(row.button));
         const QString name = NameOf(QStringLiteral("txtDiamInert"));
-        EXPECT_TRUE(name.contains(QString::fromUtf8(row.meaning))) << name.toStdString();
+        EXPECT_EQ(name, QText(row.name));
         const QString symbol =
             Find<QLabel>(QStringLiteral("Label6(0)"))->text().section(u' ', 0, 0);
         EXPECT_TRUE(name.contains(u' ' + symbol + u',')) << name.toStdString();
         const QString unit = Find<QLabel>(QStringLiteral("Label2"))->text();
-        const QString spokenUnit = unit == QStringLiteral("мм^4") ? QStringLiteral("мм⁴") : unit;
+        const QString spokenUnit =
+            unit == QText(expected::kInertiaUnit) ? QStringLiteral("мм⁴") : unit;
         EXPECT_TRUE(name.endsWith(QStringLiteral(", ") + spokenUnit)) << name.toStdString();
     }
-    EXPECT_TRUE(NameOf(QStringLiteral("txtThick")).contains(QStringLiteral("Толщина стенки")));
+    EXPECT_EQ(NameOf(QStringLiteral("txtThick")), QText(expected::kWallBoxName));
 }
 
 TEST_F(AccessibilityTest, ResultBoxNameGivesTheUnitOfTheResult) {
     EnterTube();
-    EXPECT_TRUE(NameOf(QStringLiteral("txtResult")).startsWith(QStringLiteral("Критическая")));
+    EXPECT_EQ(NameOf(QStringLiteral("txtResult")), QText(expected::kResultName));
     for (const int scheme : {1, 0, 3}) {
         [&] { // a failed row ends only itself
             SCOPED_TRACE(testing::Message() << "Command1(" << scheme << ")");
             ASSERT_TRUE(PressScheme(scheme).empty());
             const QString unit = Find<QLabel>(QStringLiteral("Label8"))->text();
             EXPECT_EQ(NameOf(QStringLiteral("txtResult")),
-                      QStringLiteral("Критическая нагрузка, ") + unit);
+                      QText(expected::kResultName) + QStringLiteral(", ") + unit);
         }();
     }
 }

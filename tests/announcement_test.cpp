@@ -111,11 +111,10 @@ TEST_F(ReaderTest, EveryPressSpeaksItsResultOnce) {
     EnterTube();
     struct Row {
         int scheme;
-        const char* spoken; // with a point for the decimal separator
+        const std::string& spoken; // with a point for the decimal separator
     };
-    for (const Row row : {Row{0, "Критическая нагрузка Fkr равно 89385.3 Н"},
-                          Row{0, "Критическая нагрузка Fkr равно 89385.3 Н"},
-                          Row{1, "Критическая нагрузка q равно 85027.6 Н/м"}}) {
+    for (const Row row : {Row{0, expected::kSpokenTubeForce}, Row{0, expected::kSpokenTubeForce},
+                          Row{1, expected::kSpokenTubeDistributed}}) {
         [&] { // a failed row ends only itself
         }();
         SCOPED_TRACE(testing::Message()
@@ -123,9 +122,9 @@ TEST_F(ReaderTest, EveryPressSpeaksItsResultOnce) {
         const QString button = QStringLiteral("Command1(%1)").arg(row.scheme);
         Spoken();
         ASSERT_TRUE(PressWithSpace(button).empty());
-        EXPECT_EQ(Spoken(), std::vector<QString>{WithSeparator(row.spoken)});
+        EXPECT_EQ(Spoken(), std::vector<QString>{WithSeparator(QText(row.spoken))});
         EXPECT_TRUE(
-            WithSeparator(row.spoken)
+            WithSeparator(QText(row.spoken))
                 .contains(u' ' + Find<QLineEdit>(QStringLiteral("txtResult"))->text() + u' '));
         EXPECT_EQ(QApplication::focusWidget(), Find(button));
         // The button keeps its own description: a change of it would be spoken too.
@@ -149,18 +148,15 @@ TEST_F(ReaderTest, WarningIsSpokenByItsBoxAlone) {
 TEST_F(ReaderTest, SectionPickSpeaksTheHeadingAndTheBoxesShown) {
     struct Row {
         const char* button;
-        const char* spoken;
+        const std::string& spoken;
     };
     for (const Row row :
-         {Row{"Option1(0)", "Размеры сечения трубы: Наружный диаметр D, мм; Толщина стенки s, мм"},
-          Row{"Option1(1)", "Минимальный главный момент инерции сечения: "
-                            "Минимальный главный момент инерции сечения I, мм⁴"},
-          Row{"Option1(1)", "Минимальный главный момент инерции сечения: "
-                            "Минимальный главный момент инерции сечения I, мм⁴"}}) {
+         {Row{"Option1(0)", expected::kSpokenTube}, Row{"Option1(1)", expected::kSpokenArbitrary},
+          Row{"Option1(1)", expected::kSpokenArbitrary}}) {
         SCOPED_TRACE(row.button);
         Spoken();
         Click(QString::fromUtf8(row.button));
-        EXPECT_EQ(Spoken(), std::vector<QString>{QString::fromUtf8(row.spoken)});
+        EXPECT_EQ(Spoken(), std::vector<QString>{QText(row.spoken)});
     }
 }
 
@@ -171,18 +167,19 @@ TEST_F(ReaderTest, MaterialPickSpeaksTheModulusItWrote) {
     QWidget* focused = QApplication::focusWidget();
     struct Row {
         Qt::Key key;
-        const char* spoken;
+        const std::string& spoken;
     };
-    for (const Row row : {Row{Qt::Key_Down, "Сталь, модуль Юнга 2e+5 МПа"},
-                          Row{Qt::Key_Down, "Алюминий, модуль Юнга 6.8e+4 МПа"},
-                          Row{Qt::Key_Up, "Сталь, модуль Юнга 2e+5 МПа"}}) {
+    for (const Row row :
+         {Row{Qt::Key_Down, expected::kSpokenSteel}, Row{Qt::Key_Down, expected::kSpokenAluminium},
+          Row{Qt::Key_Up, expected::kSpokenSteel}}) {
         SCOPED_TRACE(testing::Message()
                      << (row.key == Qt::Key_Down ? "Down" : "Up") << ": expected " << row.spoken);
         Spoken();
         QTest::keyClick(focused, row.key);
-        EXPECT_EQ(Spoken(), std::vector<QString>{QString::fromUtf8(row.spoken)});
+        EXPECT_EQ(Spoken(), std::vector<QString>{QText(row.spoken)});
         EXPECT_EQ(QApplication::focusWidget(), focused);
-        EXPECT_EQ(Face(QStringLiteral("cmbMaterial"))->text(QAccessible::Name), u"Материал");
+        EXPECT_EQ(Face(QStringLiteral("cmbMaterial"))->text(QAccessible::Name),
+                  QText(expected::kMaterial));
     }
 }
 
@@ -234,8 +231,9 @@ TEST_F(ReaderTest, SectionButtonsAreRadioButtons) {
             EXPECT_EQ(face->state().checked, checked[i]) << i;
         }
     }
-    EXPECT_EQ(Face(QStringLiteral("Option1(0)"))->text(QAccessible::Name), u"Труба");
-    EXPECT_EQ(Face(QStringLiteral("Option1(1)"))->text(QAccessible::Name), u"Произвольное сечение");
+    EXPECT_EQ(Face(QStringLiteral("Option1(0)"))->text(QAccessible::Name), QText(expected::kTube));
+    EXPECT_EQ(Face(QStringLiteral("Option1(1)"))->text(QAccessible::Name),
+              QText(expected::kArbitrary));
 }
 
 // A filled box reads whole: its one run of text attributes spans the whole text, from

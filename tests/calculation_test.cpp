@@ -41,24 +41,51 @@ struct ResultCase {
 TEST(CalcCriticalLoad, WorkedExamples) {
     const std::vector<ResultCase> cases{
         // Tube 50 x 5 of steel, 2 m long.
-        {{kTube, "50", "5", "2e+5", "2000", 0}, "89385.3", "Fkr =", "Н"},
-        {{kTube, "50", "5", "2e+5", "2000", 1}, "85027.6", "q =", "Н/м"},
-        {{kTube, "50", "5", "2e+5", "2000", 2}, "22346.3", "Fkr =", "Н"},
-        {{kTube, "50", "5", "2e+5", "2000", 7}, "238374.7", "q =", "Н/м"},
+        {{kTube, "50", "5", "2e+5", "2000", 0},
+         "89385.3",
+         window::kForceSymbol,
+         window::kForceUnit},
+        {{kTube, "50", "5", "2e+5", "2000", 1},
+         "85027.6",
+         window::kDistributedSymbol,
+         window::kDistributedUnit},
+        {{kTube, "50", "5", "2e+5", "2000", 2},
+         "22346.3",
+         window::kForceSymbol,
+         window::kForceUnit},
+        {{kTube, "50", "5", "2e+5", "2000", 7},
+         "238374.7",
+         window::kDistributedSymbol,
+         window::kDistributedUnit},
         // Arbitrary section of aluminium, 1.5 m long.
-        {{kArbitrary, "1e6", "", "6.8e+4", "1500", 0}, "298281.4", "Fkr =", "Н"},
-        {{kArbitrary, "1e6", "", "6.8e+4", "1500", 1}, "378319.6", "q =", "Н/м"},
+        {{kArbitrary, "1e6", "", "6.8e+4", "1500", 0},
+         "298281.4",
+         window::kForceSymbol,
+         window::kForceUnit},
+        {{kArbitrary, "1e6", "", "6.8e+4", "1500", 1},
+         "378319.6",
+         window::kDistributedSymbol,
+         window::kDistributedUnit},
         // A wall as thick as the radius: a solid bar, I = pi D^4 / 64 = 306796.16.
-        {{kTube, "50", "25", "2e+5", "2000", 0}, "151397.8", "Fkr =", "Н"},
+        {{kTube, "50", "25", "2e+5", "2000", 0},
+         "151397.8",
+         window::kForceSymbol,
+         window::kForceUnit},
         // A wall so thin that I rounds to 0: a zero load, not a warning.
-        {{kTube, "50", "1e-15", "2e+5", "2000", 0}, ".0", "Fkr =", "Н"},
+        {{kTube, "50", "1e-15", "2e+5", "2000", 0}, ".0", window::kForceSymbol, window::kForceUnit},
         // About 9.87e-6 N: no integer digit.
-        {{kArbitrary, "1", "", "1", "1000", 0}, ".0", "Fkr =", "Н"},
+        {{kArbitrary, "1", "", "1", "1000", 0}, ".0", window::kForceSymbol, window::kForceUnit},
         // A thin wall, whose 1 - (d/D)^4 magnifies the last bit of (d/D)^4 into these
         // digits: "...497.5" with glibc's pow on a CPU with FMA.
-        {{kTube, "67826", "12", "1.2e+5", "4960", 2}, "17687110060496.1", "Fkr =", "Н"},
+        {{kTube, "67826", "12", "1.2e+5", "4960", 2},
+         "17687110060496.1",
+         window::kForceSymbol,
+         window::kForceUnit},
         // The thickness box is not read for an arbitrary section.
-        {{kArbitrary, "1e6", "junk", "6.8e+4", "1500", 0}, "298281.4", "Fkr =", "Н"},
+        {{kArbitrary, "1e6", "junk", "6.8e+4", "1500", 0},
+         "298281.4",
+         window::kForceSymbol,
+         window::kForceUnit},
     };
     for (const auto& [input, value, symbol, unit] : cases) {
         for (const std::string separator : {".", ","}) {
@@ -185,8 +212,10 @@ TEST(CalcCriticalLoad, EverySchemeFollowsEulersFormula) {
         const auto outcome = CalcCriticalLoad({kArbitrary, "4e6", "", "2e5", "3000", scheme}, ".");
         const auto& result = std::get<CalcResult>(outcome);
         EXPECT_NEAR(buckling::ReadNumber(result.value), expected, 0.05) << "scheme " << scheme;
-        EXPECT_EQ(result.symbol, force ? "Fkr =" : "q =") << "scheme " << scheme;
-        EXPECT_EQ(result.unit, force ? "Н" : "Н/м") << "scheme " << scheme;
+        EXPECT_EQ(result.symbol, force ? window::kForceSymbol : window::kDistributedSymbol)
+            << "scheme " << scheme;
+        EXPECT_EQ(result.unit, force ? window::kForceUnit : window::kDistributedUnit)
+            << "scheme " << scheme;
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/buckling.h"
+#include "tests/warning_texts.h"
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
@@ -32,6 +33,14 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// The texts the tests expect, from their own copy.
+namespace expected = warning_texts::window;
+
+// A text of the tests' copy (tests/warning_texts.h), as Qt holds it.
+inline QString QText(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 // Lets the test framework print Qt texts in its failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -101,12 +110,13 @@ struct SectionView {
 
 inline const SectionView& ViewOf(Kind kind) {
     static const SectionView views[] = {
-        {QStringLiteral("Параметры сечения"), {}, {}, false, false, true, {}, {}},
-        {QStringLiteral("Размеры сечения трубы"), QStringLiteral("D ="), QStringLiteral("мм"), true,
-         true, true, QStringLiteral("s ="), QStringLiteral("мм")},
-        {QStringLiteral("Минимальный главный момент инерции сечения"),
-         QStringLiteral("I ="),
-         QStringLiteral("мм^4"),
+        {QText(expected::kSectionHeading), {}, {}, false, false, true, {}, {}},
+        {QText(expected::kTubeHeading), QText(expected::kDiameterSymbol),
+         QText(expected::kMillimetres), true, true, true, QText(expected::kWallSymbol),
+         QText(expected::kMillimetres)},
+        {QText(expected::kArbitraryHeading),
+         QText(expected::kInertiaSymbol),
+         QText(expected::kInertiaUnit),
          true,
          false,
          false,

@@ -176,7 +176,7 @@ TEST_F(InputPathsTest, WheelOverAnUnfocusedControlChangesNothing) {
             EXPECT_TRUE(boxes.empty());
             EXPECT_EQ(FocusedName(), QString::fromUtf8(row.focused));
             EXPECT_EQ(Combo()->currentIndex(), -1);
-            EXPECT_EQ(Combo()->currentText(), QStringLiteral("Материал"));
+            EXPECT_EQ(Combo()->currentText(), QText(expected::kMaterial));
             EXPECT_EQ(Modulus(), QStringLiteral("7e4"));
             EXPECT_FALSE(Find<QPushButton>(QStringLiteral("Option1(1)"))->isChecked());
         }
@@ -347,7 +347,7 @@ TEST_F(InputPathsTest, EveryAccessibilityActionDoesWhatItsControlDoes) {
                 EXPECT_EQ(window.focusWidget(), focus);
             } else if (control->objectName().startsWith(QStringLiteral("Command1("))) {
                 ASSERT_EQ(boxes.size(), 1u);
-                EXPECT_EQ(boxes[0].title, QStringLiteral("Внимание!!!"));
+                EXPECT_EQ(boxes[0].title, QText(expected::kWarningTitle));
             } else if (control->objectName() == QStringLiteral("Command2") ||
                        control->objectName() == QStringLiteral("Command3")) {
                 ASSERT_EQ(boxes.size(), 1u);

@@ -19,10 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <span>
+#include <string>
 
 namespace {
 
-const QString kWarningTitle = QStringLiteral("Внимание!!!");
+const QString kWarningTitle = QText(expected::kWarningTitle);
 
 class Form1Test : public WindowTest {
 protected:
@@ -68,19 +71,19 @@ int Pixels(int twips) {
 TEST_F(Form1Test, EveryControlHasItsKindPlaceAndInitialText) {
     const std::vector<ControlRow> rows{
         {"Picture1", "QFrame", "Form1", 120, 240, 5175, 1455, {}},
-        {"Label1(0)", "QLabel", "Picture1", 120, 0, 4935, 255, "Параметры сечения"},
-        {"Option1(0)", "QPushButton", "Picture1", 120, 360, 2175, 375, "Труба"},
-        {"Option1(1)", "QPushButton", "Picture1", 120, 960, 2175, 375, "Произвольное сечение"},
+        {"Label1(0)", "QLabel", "Picture1", 120, 0, 4935, 255, QText(expected::kSectionHeading)},
+        {"Option1(0)", "QPushButton", "Picture1", 120, 360, 2175, 375, QText(expected::kTube)},
+        {"Option1(1)", "QPushButton", "Picture1", 120, 960, 2175, 375, QText(expected::kArbitrary)},
         {"Label6(0)", "QLabel", "Picture1", 2400, 480, 255, 375, ""},
         {"txtDiamInert", "QLineEdit", "Picture1", 2760, 360, 1695, 375, ""},
         {"Label2", "QLabel", "Picture1", 4440, 480, 855, 255, ""},
         {"Label6(1)", "QLabel", "Picture1", 2400, 1080, 255, 375, ""},
         {"txtThick", "QLineEdit", "Picture1", 2760, 960, 1695, 375, ""},
         {"Label3", "QLabel", "Picture1", 4440, 960, 855, 375, ""},
-        {"cmbMaterial", "QComboBox", "Form1", 5520, 240, 2055, 315, "Материал"},
-        {"Label4", "QLabel", "Form1", 5520, 600, 2055, 375, "Модуль Юнга, МПа"},
+        {"cmbMaterial", "QComboBox", "Form1", 5520, 240, 2055, 315, QText(expected::kMaterial)},
+        {"Label4", "QLabel", "Form1", 5520, 600, 2055, 375, QText(expected::kModulusCaption)},
         {"txtModYunga", "QLineEdit", "Form1", 5520, 1080, 2055, 375, ""},
-        {"lblLength", "QLabel", "Form1", 8160, 600, 2175, 375, "Длина стержня, мм"},
+        {"lblLength", "QLabel", "Form1", 8160, 600, 2175, 375, QText(expected::kLengthCaption)},
         {"txtLength", "QLineEdit", "Form1", 8160, 1080, 2175, 375, ""},
         {"Command1(0)", "QPushButton", "Form1", 120, 1800, 1000, 4500, ""},
         {"Command1(1)", "QPushButton", "Form1", 1186, 1800, 1000, 4500, ""},
@@ -92,12 +95,12 @@ TEST_F(Form1Test, EveryControlHasItsKindPlaceAndInitialText) {
         {"Command1(7)", "QPushButton", "Form1", 7582, 1800, 1000, 4500, ""},
         {"Command1(8)", "QPushButton", "Form1", 8648, 1800, 1000, 4500, ""},
         {"Command1(9)", "QPushButton", "Form1", 9720, 1800, 1000, 4500, ""},
-        {"Label5", "QLabel", "Form1", 240, 6600, 2055, 255, "Критическая нагрузка:"},
+        {"Label5", "QLabel", "Form1", 240, 6600, 2055, 255, QText(expected::kResultCaption)},
         {"Label7", "QLabel", "Form1", 2880, 6600, 495, 255, ""},
         {"txtResult", "QLineEdit", "Form1", 3600, 6480, 2415, 375, ""},
         {"Label8", "QLabel", "Form1", 6120, 6600, 975, 255, ""},
-        {"Command2", "QPushButton", "Form1", 7200, 6480, 1575, 495, "О программе"},
-        {"Command3", "QPushButton", "Form1", 9000, 6480, 1695, 495, "HELP"},
+        {"Command2", "QPushButton", "Form1", 7200, 6480, 1575, 495, QText(expected::kAboutButton)},
+        {"Command3", "QPushButton", "Form1", 9000, 6480, 1695, 495, QText(expected::kHelpButton)},
     };
     for (const auto& row : rows) {
         [&] { // a failed row ends only itself
@@ -121,8 +124,7 @@ TEST_F(Form1Test, EveryControlHasItsKindPlaceAndInitialText) {
 }
 
 TEST_F(Form1Test, WindowIsFixedInSizeWithTitleAndIcon) {
-    EXPECT_EQ(window.windowTitle(),
-              QStringLiteral("Кравелон стержня трубчатого сечения (I версия)"));
+    EXPECT_EQ(window.windowTitle(), QText(expected::kTitle));
     EXPECT_EQ(window.size(), QSize(719, 471));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -141,10 +143,9 @@ TEST_F(Form1Test, SchemeButtonsShowTheirPictureAtItsOwnSize) {
 
 TEST_F(Form1Test, MaterialListHoldsTheFourMaterialsAndNoRowIsSelected) {
     auto* combo = Find<QComboBox>(QStringLiteral("cmbMaterial"));
-    const QStringList names{"Сталь", "Алюминий", "Медь", "Титан"};
-    ASSERT_EQ(combo->count(), names.size());
+    ASSERT_EQ(combo->count(), std::ssize(expected::kMaterials));
     for (int i = 0; i < combo->count(); ++i) {
-        EXPECT_EQ(combo->itemText(i), names[i]);
+        EXPECT_EQ(combo->itemText(i), QText(expected::kMaterials[i]));
     }
     EXPECT_TRUE(combo->isEditable());
     EXPECT_EQ(combo->currentIndex(), -1);
@@ -200,7 +201,7 @@ TEST_F(Form1Test, StartsWithNoSectionKindAndEmptyResult) {
     EXPECT_FALSE(Shown(QStringLiteral("txtDiamInert")));
     EXPECT_FALSE(Shown(QStringLiteral("txtThick")));
     EXPECT_TRUE(Shown(QStringLiteral("Label6(1)")));
-    EXPECT_EQ(Text(QStringLiteral("Label1(0)")), QStringLiteral("Параметры сечения"));
+    EXPECT_EQ(Text(QStringLiteral("Label1(0)")), QText(expected::kSectionHeading));
     for (const char* name : {"Label6(0)", "Label6(1)", "Label2", "Label3", "Label7", "Label8",
                              "txtResult", "txtModYunga", "txtLength"}) {
         EXPECT_EQ(Text(QString::fromUtf8(name)), QString()) << name;
@@ -210,7 +211,7 @@ TEST_F(Form1Test, StartsWithNoSectionKindAndEmptyResult) {
             SCOPED_TRACE(testing::Message() << "Command1(" << scheme << ")");
             const auto boxes = PressScheme(scheme);
             ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].text, QStringLiteral("Забыли о параметрах сечения?"));
+            EXPECT_EQ(boxes[0].text, QText(warning_texts::kNoSection));
         }();
     }
 }
@@ -256,15 +257,15 @@ TEST_F(Form1Test, SectionKindShowsItsInputsAndKeepsTheTexts) {
 TEST_F(Form1Test, MaterialPickReplacesTheTypedModulus) {
     Type(QStringLiteral("txtModYunga"), QStringLiteral("7e4"));
     PickMaterial(2);
-    EXPECT_EQ(Text(QStringLiteral("txtModYunga")), QStringLiteral("1e+5"));
-    EXPECT_EQ(Text(QStringLiteral("cmbMaterial")), QStringLiteral("Медь"));
+    EXPECT_EQ(Text(QStringLiteral("txtModYunga")), QText(expected::kModuli[2]));
+    EXPECT_EQ(Text(QStringLiteral("cmbMaterial")), QText(expected::kMaterials[2]));
     PickMaterial(1);
-    EXPECT_EQ(Text(QStringLiteral("txtModYunga")), QStringLiteral("6.8e+4"));
+    EXPECT_EQ(Text(QStringLiteral("txtModYunga")), QText(expected::kModuli[1]));
     // Arrow keys on the closed list pick too.
     auto* combo = Find<QComboBox>(QStringLiteral("cmbMaterial"));
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);
-    EXPECT_EQ(Text(QStringLiteral("txtModYunga")), QStringLiteral("1e+5"));
+    EXPECT_EQ(Text(QStringLiteral("txtModYunga")), QText(expected::kModuli[2]));
 }
 
 TEST_F(Form1Test, TypingInTheMaterialFieldPicksNothing) {
@@ -280,13 +281,16 @@ TEST_F(Form1Test, TypingInTheMaterialFieldPicksNothing) {
 
 TEST_F(Form1Test, TubeCalculationShowsForceAndDistributedLoad) {
     EnterTube(QStringLiteral("50"), QStringLiteral("5"), QStringLiteral("2000"));
-    EXPECT_EQ(Text(QStringLiteral("txtModYunga")), QStringLiteral("2e+5"));
+    EXPECT_EQ(Text(QStringLiteral("txtModYunga")), QText(expected::kModuli[0]));
     EXPECT_TRUE(PressScheme(0).empty());
-    ExpectResult(QStringLiteral("89385.3"), QStringLiteral("Fkr ="), QStringLiteral("Н"));
+    ExpectResult(QStringLiteral("89385.3"), QText(expected::kForceSymbol),
+                 QText(expected::kForceUnit));
     EXPECT_TRUE(PressScheme(1).empty());
-    ExpectResult(QStringLiteral("85027.6"), QStringLiteral("q ="), QStringLiteral("Н/м"));
+    ExpectResult(QStringLiteral("85027.6"), QText(expected::kDistributedSymbol),
+                 QText(expected::kDistributedUnit));
     EXPECT_TRUE(PressScheme(2).empty());
-    ExpectResult(QStringLiteral("22346.3"), QStringLiteral("Fkr ="), QStringLiteral("Н"));
+    ExpectResult(QStringLiteral("22346.3"), QText(expected::kForceSymbol),
+                 QText(expected::kForceUnit));
 }
 
 // The boxes are read with the separator the result is written with: under a comma
@@ -308,7 +312,8 @@ TEST_F(Form1Test, ReadsTheLocalesDecimalSeparatorAndTheCyrillicExponentLetter) {
     QTest::keyClick(modulus, Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(modulus->text(), QStringLiteral("2\u0435+5"));
     EXPECT_TRUE(PressScheme(0).empty());
-    ExpectResult(QStringLiteral("89385.3"), QStringLiteral("Fkr ="), QStringLiteral("Н"));
+    ExpectResult(QStringLiteral("89385.3"), QText(expected::kForceSymbol),
+                 QText(expected::kForceUnit));
 }
 
 TEST_F(Form1Test, ArbitrarySectionReadsTheSharedBoxAsInertia) {
@@ -319,15 +324,17 @@ TEST_F(Form1Test, ArbitrarySectionReadsTheSharedBoxAsInertia) {
     PickMaterial(1);
     Type(QStringLiteral("txtLength"), QStringLiteral("1500"));
     EXPECT_TRUE(PressScheme(0).empty());
-    ExpectResult(QStringLiteral("298281.4"), QStringLiteral("Fkr ="), QStringLiteral("Н"));
+    ExpectResult(QStringLiteral("298281.4"), QText(expected::kForceSymbol),
+                 QText(expected::kForceUnit));
     EXPECT_TRUE(PressScheme(1).empty());
-    ExpectResult(QStringLiteral("378319.6"), QStringLiteral("q ="), QStringLiteral("Н/м"));
+    ExpectResult(QStringLiteral("378319.6"), QText(expected::kDistributedSymbol),
+                 QText(expected::kDistributedUnit));
     // Back on the tube the thickness box counts again.
     Click(QStringLiteral("Option1(0)"));
     Type(QStringLiteral("txtThick"), QStringLiteral("6e5"));
     const auto boxes = PressScheme(0);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Заданная толщина больше половины наружного диаметра"));
+    EXPECT_EQ(boxes[0].text, QText(warning_texts::kWallTooThick));
 }
 
 TEST_F(Form1Test, WarningLeavesTheLastResultInPlace) {
@@ -336,11 +343,12 @@ TEST_F(Form1Test, WarningLeavesTheLastResultInPlace) {
     Type(QStringLiteral("txtLength"), QString());
     const auto boxes = PressScheme(0);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Забыли ввести длину стержня"));
-    ExpectResult(QStringLiteral("85027.6"), QStringLiteral("q ="), QStringLiteral("Н/м"));
+    EXPECT_EQ(boxes[0].text, QText(warning_texts::kNoLength));
+    ExpectResult(QStringLiteral("85027.6"), QText(expected::kDistributedSymbol),
+                 QText(expected::kDistributedUnit));
     // Typing into the result box changes nothing else either.
     QTest::keyClicks(Find(QStringLiteral("txtResult")), QStringLiteral("7"));
-    EXPECT_EQ(Text(QStringLiteral("Label7")), QStringLiteral("q ="));
+    EXPECT_EQ(Text(QStringLiteral("Label7")), QText(expected::kDistributedSymbol));
     EXPECT_EQ(Text(QStringLiteral("txtLength")), QString());
 }
 
@@ -351,12 +359,12 @@ struct WarningRow {
 
 TEST_F(Form1Test, EachWarningBoxHasItsTitleIconButtonAndText) {
     const std::vector<WarningRow> rows{
-        {"", "5", "2e5", "2000", "Забыли ввести наружный диаметр трубы"},
-        {"50", "", "", "2000", "Забыли ввести толщину стенки"},
-        {"50", "25.01", "", "", "Заданная толщина больше половины наружного диаметра"},
-        {"50", "5", "абв", "2000", "Забыли ввести модуль Юнга"},
-        {"50", "5", "2e5", "-1", "Забыли ввести длину стержня"},
-        {"1e300", "1", "1e300", "1", "Слишком большие или слишком малые значения исходных данных"},
+        {"", "5", "2e5", "2000", QText(warning_texts::kNoDiameter)},
+        {"50", "", "", "2000", QText(warning_texts::kNoThickness)},
+        {"50", "25.01", "", "", QText(warning_texts::kWallTooThick)},
+        {"50", "5", "абв", "2000", QText(warning_texts::kNoModulus)},
+        {"50", "5", "2e5", "-1", QText(warning_texts::kNoLength)},
+        {"1e300", "1", "1e300", "1", QText(warning_texts::kOutOfRange)},
     };
     Click(QStringLiteral("Option1(0)"));
     for (const auto& row : rows) {
@@ -382,8 +390,16 @@ TEST_F(Form1Test, EachWarningBoxHasItsTitleIconButtonAndText) {
     Type(QStringLiteral("txtDiamInert"), QStringLiteral("0"));
     const auto boxes = PressScheme(4);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("А где момент инерции сечения?"));
+    EXPECT_EQ(boxes[0].text, QText(warning_texts::kNoInertia));
     EXPECT_EQ(Text(QStringLiteral("txtResult")), QString());
+}
+
+QStringList QTexts(std::span<const std::string> texts) {
+    QStringList list;
+    for (const std::string& text : texts) {
+        list.append(QText(text));
+    }
+    return list;
 }
 
 struct InfoRow {
@@ -394,15 +410,11 @@ struct InfoRow {
 
 TEST_F(Form1Test, HelpAndAboutShowTheirLinesEachOnItsOwnLine) {
     const std::vector<InfoRow> rows{
-        {"Command3",
-         "Справка",
-         {"Эта программа предназначена для", "определения критических нагрузок различных стержней.",
-          "Вводите исходные данные в соответствующие окна.",
-          "Нажатием на вертикальные клавиши выбора схемы нагружения",
-          "и закрепления получите результат", "Успеха"}},
+        {"Command3", QText(expected::kHelpTitle), QTexts(expected::kHelpLines)},
         {"Command2",
-         "О программе",
-         {"Кравелон стержня трубчатого сечения (I версия).", "", "Версия 1", "30.03.2004г."}},
+         QText(expected::kAboutTitle),
+         {QText(expected::kAboutFirstLine), "", QText(expected::kAboutVersionLine),
+          QText(expected::kAboutDateLine)}},
     };
     for (const auto& row : rows) {
         [&] { // a failed row ends only itself

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "core/buckling.h"
+#include "tests/warning_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 #include <vector>
 
 namespace {
+
+using warning_texts::window::kMaterials;
+using warning_texts::window::kModuli;
 
 struct MaterialRow {
     std::string_view name;
@@ -18,10 +22,10 @@ struct MaterialRow {
 
 TEST(Materials, ListTextsAndModulusTextsReadBackAsTheirModulus) {
     const std::vector<MaterialRow> expected{
-        {"Сталь", "2e+5", 200000},
-        {"Алюминий", "6.8e+4", 68000},
-        {"Медь", "1e+5", 100000},
-        {"Титан", "1.2e+5", 120000},
+        {kMaterials[0], kModuli[0], 200000},
+        {kMaterials[1], kModuli[1], 68000},
+        {kMaterials[2], kModuli[2], 100000},
+        {kMaterials[3], kModuli[3], 120000},
     };
     ASSERT_EQ(static_cast<int>(expected.size()), buckling::MaterialCount);
     for (int i = 0; i < buckling::MaterialCount; ++i) {

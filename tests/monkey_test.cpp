@@ -46,7 +46,7 @@ namespace {
 constexpr std::uint64_t kDefaultSeed = 20040330;
 constexpr int kDefaultSteps = 3000;
 
-const QString kWarningTitle = QStringLiteral("Внимание!!!");
+const QString kWarningTitle = QText(expected::kWarningTitle);
 const QStringList kFixedWarnings = [] {
     QStringList texts;
     for (const std::string& text : warning_texts::kAll) {
@@ -262,10 +262,10 @@ protected:
             }
         }
         if (button == aboutButton) {
-            effect.infoTitle = QStringLiteral("О программе");
+            effect.infoTitle = QText(expected::kAboutTitle);
         }
         if (button == helpButton) {
-            effect.infoTitle = QStringLiteral("Справка");
+            effect.infoTitle = QText(expected::kHelpTitle);
         }
         return effect;
     }

@@ -22,6 +22,77 @@ inline const std::string kOutOfRange = "Слишком большие или с�
 inline const std::array kAll{kNoSection, kNoDiameter, kNoThickness, kWallTooThick,
                              kNoInertia, kNoModulus,  kNoLength,    kOutOfRange};
 
+// ---- The window's other texts, for the C++ tests --------------------------------------
+// Captions, names and phrases, letter for letter as the user reads or hears them, apart
+// from the program's own copy like the warnings above.
+namespace window {
+
+inline const std::string kTitle = "Кравелон стержня трубчатого сечения (I версия)";
+inline const std::string kWarningTitle = "Внимание!!!";
+
+// The section box: before a kind is chosen, the kinds, and what each brings.
+inline const std::string kSectionHeading = "Параметры сечения";
+inline const std::string kTube = "Труба";
+inline const std::string kArbitrary = "Произвольное сечение";
+inline const std::string kTubeHeading = "Размеры сечения трубы";
+inline const std::string kArbitraryHeading = "Минимальный главный момент инерции сечения";
+inline const std::string kDiameterSymbol = "D =";
+inline const std::string kWallSymbol = "s =";
+inline const std::string kInertiaSymbol = "I =";
+inline const std::string kMillimetres = "мм";
+inline const std::string kInertiaUnit = "мм^4";
+// The boxes' names for screen readers.
+inline const std::string kDiameterBoxName = "Наружный диаметр D, мм";
+inline const std::string kWallBoxName = "Толщина стенки s, мм";
+inline const std::string kInertiaBoxName = "Минимальный главный момент инерции сечения I, мм⁴";
+
+inline const std::string kMaterial = "Материал";
+inline const std::string kMaterialListName = "Список материалов";
+inline const std::string kModulusCaption = "Модуль Юнга, МПа";
+inline const std::string kLengthCaption = "Длина стержня, мм";
+inline const std::string kResultCaption = "Критическая нагрузка:";
+inline const std::string kResultName = "Критическая нагрузка"; // the result box, and what it says
+inline const std::string kAboutButton = "О программе";
+inline const std::string kHelpButton = "HELP";
+inline const std::string kHelpTitle = "Справка";
+inline const std::string kAboutTitle = "О программе";
+
+// The result's symbols and units: a force, a distributed load.
+inline const std::string kForceSymbol = "Fkr =";
+inline const std::string kForceUnit = "Н";
+inline const std::string kDistributedSymbol = "q =";
+inline const std::string kDistributedUnit = "Н/м";
+
+// The material list, and the modulus each row writes.
+inline const std::array<std::string, 4> kMaterials{"Сталь", "Алюминий", "Медь", "Титан"};
+inline const std::array<std::string, 4> kModuli{"2e+5", "6.8e+4", "1e+5", "1.2e+5"};
+
+// What is spoken after a section pick, a material pick (steel, aluminium) and the tube
+// 50 x 5 mm of steel, 2 m long, on the first two schemes (with a point for the separator).
+inline const std::string kSpokenTube =
+    "Размеры сечения трубы: Наружный диаметр D, мм; Толщина стенки s, мм";
+inline const std::string kSpokenArbitrary = "Минимальный главный момент инерции сечения: "
+                                            "Минимальный главный момент инерции сечения I, мм⁴";
+inline const std::string kSpokenSteel = "Сталь, модуль Юнга 2e+5 МПа";
+inline const std::string kSpokenAluminium = "Алюминий, модуль Юнга 6.8e+4 МПа";
+inline const std::string kSpokenTubeForce = "Критическая нагрузка Fkr равно 89385.3 Н";
+inline const std::string kSpokenTubeDistributed = "Критическая нагрузка q равно 85027.6 Н/м";
+
+// The help box's lines, and the about box's but for the credit line.
+inline const std::array<std::string, 6> kHelpLines{
+    "Эта программа предназначена для",
+    "определения критических нагрузок различных стержней.",
+    "Вводите исходные данные в соответствующие окна.",
+    "Нажатием на вертикальные клавиши выбора схемы нагружения",
+    "и закрепления получите результат",
+    "Успеха",
+};
+inline const std::string kAboutFirstLine = "Кравелон стержня трубчатого сечения (I версия).";
+inline const std::string kAboutVersionLine = "Версия 1";
+inline const std::string kAboutDateLine = "30.03.2004г.";
+
+} // namespace window
+
 } // namespace warning_texts
 
 // The window's other texts, as the page's tests and the screen-reader sessions (Python and

@@ -9,10 +9,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstddef>
 #include <string_view>
 
 namespace accessibility {
@@ -25,8 +25,8 @@ void Name(QWidget* control, std::string_view name) {
 } // namespace
 
 void NameControls(const WindowControls& controls) {
-    // The modulus and length boxes are named by the captions whose buddies they are.
-    Name(controls.thick, texts::kThickBoxName);
+    // The modulus and length boxes are named by the captions whose buddies they are; the
+    // section's boxes by its view (NameSectionInputs).
     Name(controls.material, texts::kMaterial);
     // The edit field takes the focus for the box, so it answers for it too.
     Name(controls.material->lineEdit(), texts::kMaterial);
@@ -42,18 +42,18 @@ void NameControls(const WindowControls& controls) {
         button->setAccessibleDescription(FromUtf8(texts::SchemeDescription(i)));
     }
     Name(controls.result, texts::kResultCaption);
-    NameSectionInputs(controls.diamInert, controls.sectionBox, true,
-                      controls.sectionHeading->text());
 }
 
-void NameSectionInputs(QLineEdit* diamInert, QWidget* sectionBox, bool tube,
-                       const QString& heading) {
-    Name(diamInert, texts::kFirstBoxNames[tube ? 0 : 1]);
-    sectionBox->setAccessibleName(heading);
+void NameSectionInputs(const section_view::View& view, QWidget* sectionBox,
+                       std::span<QLineEdit* const, 2> boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        Name(boxes[i], view.lines[i].boxName);
+    }
+    Name(sectionBox, view.heading);
 }
 
-void NameResult(QLineEdit* result, const QString& unit) {
-    result->setAccessibleName(FromUtf8(texts::kResultCaption) + QStringLiteral(", ") + unit);
+void NameResult(QLineEdit* result, std::string_view unit) {
+    Name(result, texts::ResultName(unit));
 }
 
 } // namespace accessibility

@@ -6,13 +6,12 @@
 #pragma once
 
 #include "core/buckling.h"
-
-#include <QString>
+#include "window_facts/section_view.h"
 
 #include <span>
+#include <string_view>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -21,10 +20,6 @@ namespace accessibility {
 
 // The controls of a Form1 that are named, by pointer. None may be null.
 struct WindowControls {
-    QWidget* sectionBox;
-    QLabel* sectionHeading;
-    QLineEdit* diamInert;
-    QLineEdit* thick;
     QComboBox* material;
     QLineEdit* modulus;
     QLineEdit* length;
@@ -38,12 +33,12 @@ struct WindowControls {
 // list as the list of materials.
 void NameControls(const WindowControls& controls);
 
-// Follows a change of section kind: the shared box `diamInert` is named for what it now
-// holds, and the section box is named by its new `heading`.
-void NameSectionInputs(QLineEdit* diamInert, QWidget* sectionBox, bool tube,
-                       const QString& heading);
+// Follows the section box's `view`: its two boxes (txtDiamInert, txtThick) are named for
+// what they now hold, and the section box by the view's heading.
+void NameSectionInputs(const section_view::View& view, QWidget* sectionBox,
+                       std::span<QLineEdit* const, 2> boxes);
 
 // The result box's name carries the unit of the result it shows.
-void NameResult(QLineEdit* result, const QString& unit);
+void NameResult(QLineEdit* result, std::string_view unit);
 
 } // namespace accessibility

@@ -14,6 +14,9 @@
 #include "ui/utf8.h"
 #include "ui/window_font.h"
 #include "window_facts/geometry.h"
+#include "window_facts/material_pick.h"
+#include "window_facts/pixels.h"
+#include "window_facts/section_view.h"
 #include "window_facts/texts.h"
 
 #include <QComboBox>
@@ -25,26 +28,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <cmath>
-#include <string>
-#include <vector>
+#include <cstddef>
 
 namespace {
 
 using twips::Rect;
 
-// The window was laid out in twips, 15 to a pixel at 96 dpi.
-int Pixels(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-
-// Edges are rounded rather than sizes, so that controls that touch in the design
-// still touch on screen. Positions are relative to the inside of the container's border.
+// Positions are relative to the inside of the container's border.
 void Place(QWidget* control, Rect at) {
     const QPoint inside = control->parentWidget()->contentsRect().topLeft();
-    const int left = Pixels(at.left), top = Pixels(at.top);
-    control->setGeometry(left + inside.x(), top + inside.y(), Pixels(at.left + at.width) - left,
-                         Pixels(at.top + at.height) - top);
+    const pixels::Rect placed = pixels::FromTwips(at);
+    control->setGeometry(placed.left + inside.x(), placed.top + inside.y(), placed.width,
+                         placed.height);
 }
 
 template <typename Control> Control* Make(QWidget* parent, const QString& name, Rect at) {
@@ -102,15 +97,14 @@ Form1::Form1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(FromUtf8(texts::kTitle));
     setWindowIcon(WindowIcon());
-    setFixedSize(Pixels(twips::kWindowWidth), Pixels(twips::kWindowHeight));
+    setFixedSize(pixels::FromTwips(twips::kWindowWidth), pixels::FromTwips(twips::kWindowHeight));
 
     setFont(WindowFont(font()));
 
     CreateControls();
     SetTabOrder();
-    accessibility::NameControls({picture1_, heading_, txtDiamInert_, txtThick_, cmbMaterial_,
-                                 txtModYunga_, txtLength_, schemeButtons_, txtResult_,
-                                 helpButton_});
+    accessibility::NameControls(
+        {cmbMaterial_, txtModYunga_, txtLength_, schemeButtons_, txtResult_, helpButton_});
     Load();
 }
 
@@ -118,8 +112,8 @@ void Form1::CreateControls() {
     picture1_ = Make<SectionFrame>(this, QStringLiteral("Picture1"), twips::kPicture1);
     picture1_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
+    // Captioned, as are the section's other labels, by its view at Load.
     heading_ = MakeLabel(picture1_, Indexed("Label1", 0), twips::kLabel1, Qt::AlignHCenter);
-    SetCaption(heading_, FromUtf8(texts::kSectionHeading));
 
     for (int i = 0; i < 2; ++i) {
         auto* button =
@@ -200,49 +194,45 @@ void Form1::SetTabOrder() {
 }
 
 void Form1::Load() {
-    txtDiamInert_->hide();
-    txtThick_->hide();
+    ShowSectionView(section_view::ViewOf(buckling::SectionKind::None));
     for (auto* button : sectionButtons_) {
         button->setChecked(false);
     }
 }
 
-void Form1::ShowSectionInputs(int kind) {
-    const bool tube = kind == 0;
-    txtDiamInert_->show();
-    txtThick_->setVisible(tube);
-    const QString heading = FromUtf8(texts::kKindHeadings[kind]);
-    SetCaption(heading_, heading);
-    SetCaption(symbolLabels_[0], FromUtf8(texts::kFirstSymbols[kind]));
-    SetCaption(symbolLabels_[1], FromUtf8(texts::kThickSymbol));
-    symbolLabels_[1]->setVisible(tube);
-    SetCaption(diamUnit_, FromUtf8(texts::kFirstUnits[kind]));
-    accessibility::NameSectionInputs(txtDiamInert_, picture1_, tube, heading);
-    diamUnit_->show();
-    SetCaption(thickUnit_, FromUtf8(texts::kThickUnit));
-    thickUnit_->setVisible(tube);
-    std::vector<std::string> boxes{txtDiamInert_->accessibleName().toStdString()};
-    if (tube) {
-        boxes.push_back(txtThick_->accessibleName().toStdString());
+void Form1::ShowSectionView(const section_view::View& view) {
+    SetCaption(heading_, FromUtf8(view.heading));
+    const std::array<QLineEdit*, 2> boxes{txtDiamInert_, txtThick_};
+    const std::array<QLabel*, 2> units{diamUnit_, thickUnit_};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const section_view::Line& line = view.lines[i];
+        boxes[i]->setVisible(line.boxShown);
+        SetCaption(symbolLabels_[i], FromUtf8(line.symbol));
+        symbolLabels_[i]->setVisible(line.labelsShown);
+        SetCaption(units[i], FromUtf8(line.unit));
+        units[i]->setVisible(line.labelsShown);
     }
-    announcer_->Say(FromUtf8(texts::SpokenSection(heading.toStdString(), boxes)));
+    accessibility::NameSectionInputs(view, picture1_, boxes);
+}
+
+void Form1::ShowSectionInputs(int option) {
+    const section_view::View& view = section_view::ViewOf(section_view::kOptionKinds[option]);
+    ShowSectionView(view);
+    announcer_->Say(FromUtf8(section_view::Spoken(view)));
 }
 
 void Form1::FillModulusFromMaterial() {
-    const int material = cmbMaterial_->currentIndex();
-    if (const auto text = buckling::MaterialModulusText(material)) {
-        txtModYunga_->setText(FromUtf8(*text));
-        announcer_->Say(FromUtf8(texts::SpokenModulus(
-            cmbMaterial_->itemText(material).toStdString(), txtModYunga_->text().toStdString())));
+    if (const auto fill = material_pick::FillFor(cmbMaterial_->currentIndex())) {
+        txtModYunga_->setText(FromUtf8(fill->modulus));
+        announcer_->Say(FromUtf8(fill->spoken));
     }
 }
 
 buckling::SectionKind Form1::ChosenSection() const {
-    if (sectionButtons_[0]->isChecked()) {
-        return buckling::SectionKind::Tube;
-    }
-    if (sectionButtons_[1]->isChecked()) {
-        return buckling::SectionKind::Arbitrary;
+    for (std::size_t i = 0; i < sectionButtons_.size(); ++i) {
+        if (sectionButtons_[i]->isChecked()) {
+            return section_view::kOptionKinds[i];
+        }
     }
     return buckling::SectionKind::None;
 }
@@ -268,7 +258,7 @@ void Form1::CalculateScheme(int scheme) {
     txtResult_->setCursorPosition(0);
     SetCaption(resultSymbol_, FromUtf8(result.symbol));
     SetCaption(resultUnit_, FromUtf8(result.unit));
-    accessibility::NameResult(txtResult_, resultUnit_->text());
+    accessibility::NameResult(txtResult_, result.unit);
     announcer_->Say(FromUtf8(
         texts::SpokenResult(result.symbol, txtResult_->text().toStdString(), result.unit)));
 }

@@ -22,6 +22,9 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace section_view {
+struct View;
+}
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -34,7 +37,9 @@ private:
     void SetTabOrder();
     void Load();
 
-    void ShowSectionInputs(int kind);
+    // Option button `option` chosen: its kind's view, then said.
+    void ShowSectionInputs(int option);
+    void ShowSectionView(const section_view::View& view);
     void FillModulusFromMaterial();
     void CalculateScheme(int scheme);
     void ShowHelp();

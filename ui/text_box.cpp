@@ -3,6 +3,8 @@
 
 #include "ui/text_box.h"
 
+#include "window_facts/text_limit.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -14,6 +16,8 @@
 
 #include <algorithm>
 #include <limits>
+
+const qsizetype kMaxTextLength = boxes::kMaxTextLength;
 
 namespace {
 

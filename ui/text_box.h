@@ -6,9 +6,8 @@
 
 #include <QLineEdit>
 
-// The longest text a box holds, in UTF-16 code units: far beyond any number a person
-// types, and short enough that the box still answers at once.
-inline constexpr qsizetype kMaxTextLength = 1'000'000;
+// The longest text a box holds, in UTF-16 code units (window_facts/text_limit.h).
+extern const qsizetype kMaxTextLength;
 
 // A QLineEdit that refuses, whole and with one beep, any text longer than kMaxTextLength:
 // typed, from an input method, pasted by keys, menu or middle click, dropped, or set or

@@ -12,7 +12,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -72,21 +71,12 @@ int kravelon_calculate(int section, int scheme, const char* diamInert, std::size
     return 1;
 }
 
-// The number of rows of the material list.
-KRAVELON_EXPORT("kravelon_material_count") int kravelon_material_count() {
-    return buckling::MaterialCount;
-}
-
-// Material row INDEX: returns 1 with its name in slot 0 and its Young's modulus text (MPa,
-// as written into the modulus box) in slot 1; 0 with empty slots for any other INDEX.
-KRAVELON_EXPORT("kravelon_material") int kravelon_material(int index) {
+// The result box's name for screen readers once it shows a result in UNIT (as
+// kravelon_calculate gave it): returns 1 with the name in slot 0.
+KRAVELON_EXPORT("kravelon_result_name")
+int kravelon_result_name(const char* unit, std::size_t unitSize) {
     slots = {};
-    const std::optional<std::string_view> modulus = buckling::MaterialModulusText(index);
-    if (!modulus) {
-        return 0;
-    }
-    slots[0] = buckling::MaterialListText(index);
-    slots[1] = *modulus;
+    slots[0] = texts::ResultName(Text(unit, unitSize));
     return 1;
 }
 

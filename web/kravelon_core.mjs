@@ -71,8 +71,7 @@ async function instantiate(source, imports) {
 //     separator. Gives { warning } (the one warning to show) or { value, symbol, unit }.
 //     Throws a RangeError for a section or scheme out of range.
 //   spokenResult(symbol, value, unit): what a screen reader is told of that result.
-//   materials: the material list's rows, [{ name, modulus }], modulus in MPa as the
-//     modulus box shows it.
+//   resultName(unit): the result box's name for screen readers once it shows that result.
 // Rejects when the module cannot be fetched, compiled or started.
 export async function loadCore(source = new URL('kravelon_core.wasm', import.meta.url)) {
     let exports;
@@ -123,14 +122,10 @@ export async function loadCore(source = new URL('kravelon_core.wasm', import.met
         return kind === 0 ? { warning: slot(0) } : { value: slot(0), symbol: slot(1), unit: slot(2) };
     }
 
-    const materials = [];
-    for (let index = 0; index < exports.kravelon_material_count(); ++index) {
-        exports.kravelon_material(index);
-        materials.push(Object.freeze({ name: slot(0), modulus: slot(1) }));
-    }
-
     const spokenResult = (symbol, value, unit) =>
         withTexts([], [symbol, value, unit], exports.kravelon_spoken_result) && slot(0);
 
-    return Object.freeze({ calculate, spokenResult, materials: Object.freeze(materials) });
+    const resultName = (unit) => withTexts([], [unit], exports.kravelon_result_name) && slot(0);
+
+    return Object.freeze({ calculate, spokenResult, resultName });
 }

@@ -117,6 +117,10 @@ std::string SchemeDescription(int scheme) {
     return "Коэффициент приведения длины " + CoefficientLine(scheme);
 }
 
+std::string ResultName(std::string_view unit) {
+    return std::string(kResultCaption).append(", ").append(unit);
+}
+
 std::string SpokenResult(std::string_view symbol, std::string_view value, std::string_view unit) {
     std::string said(kResultCaption);
     said += ' ';

@@ -18,7 +18,8 @@ inline constexpr std::string_view kAppName = "Кравелон";
 inline constexpr std::string_view kWarningTitle = "Внимание!!!";
 
 // The section box: its heading before a kind is chosen, the kinds, and the heading, the
-// symbols and the units each kind brings (tube, arbitrary section).
+// symbols and the units of each kind (tube, arbitrary section). Which of them the box
+// shows for each kind is window_facts/section_view.h's.
 inline constexpr std::string_view kSectionHeading = "Параметры сечения";
 inline constexpr std::array<std::string_view, 2> kSectionKinds{"Труба", "Произвольное сечение"};
 inline constexpr std::array<std::string_view, 2> kKindHeadings{
@@ -56,6 +57,10 @@ std::string SchemeName(int scheme);
 std::string CoefficientLine(int scheme);
 // A scheme button's description: its coefficient line, in words before it.
 std::string SchemeDescription(int scheme);
+
+// The result box's name for screen readers once it shows a result in `unit`: "Критическая
+// нагрузка, Н". Before the first result it is kResultCaption alone.
+std::string ResultName(std::string_view unit);
 
 // What is spoken after a result: its symbol, value and unit, with "=" in words, as the
 // readers that speak announcements without punctuation would drop it.

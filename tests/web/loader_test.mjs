@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The web module through its loader, as the page calls it: loaded from a file: URL (Node's
-// way) and from a fetch Response (the browser's), it gives the core's worked examples,
-// warnings and material rows, with texts that cross the module's memory as UTF-8. The
-// texts expected are the tests' own (KRAVELON_TEST_TEXTS: expected.mjs).
+// way) and from a fetch Response (the browser's), it gives the core's worked examples
+// and warnings, with texts that cross the module's memory as UTF-8. The texts expected are
+// the tests' own (KRAVELON_TEST_TEXTS: expected.mjs).
 //
 //   KRAVELON_TEST_TEXTS=EXPECTED_TEXTS_JSON node loader_test.mjs KRAVELON_CORE_WASM
 import assert from 'node:assert/strict';
@@ -38,8 +38,6 @@ const cases = [
        length: '1000', separator: ',' }, { warning: warnings.outOfRange }],
 ];
 
-const materials = texts.materials.map((name, row) => ({ name, modulus: texts.moduli[row] }));
-
 const bytes = await readFile(wasm);
 const ways = {
     'file: URL': pathToFileURL(wasm),
@@ -52,7 +50,6 @@ for (const [way, source] of Object.entries(ways)) {
         assert.deepEqual(core.calculate(input), expected, `${way}: ${JSON.stringify(input)}`);
         ++checks;
     }
-    assert.deepEqual(core.materials, materials, `${way}: the material rows`);
     for (const bad of [{ section: 3, scheme: 0 }, { section: -1, scheme: 0 }, { section: 1, scheme: texts.schemeCount },
                        { section: 1, scheme: -1 }, { section: 1, scheme: 0.5 }, { section: 2 ** 32 + 1, scheme: 0 }]) {
         assert.throws(() => core.calculate({ ...tube, ...bad, separator: ',' }), RangeError,

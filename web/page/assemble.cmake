@@ -1,21 +1,21 @@
 # SPDX-FileCopyrightText: 2026 Kravelon developers
 # SPDX-License-Identifier: MIT
 
-# Lays out the web page's folder SITE anew: page_facts' files (PAGE_FACTS, index.html from
-# the markup in SOURCE), the pictures and icons drawn by DRAW_ASSETS, the core (WASM) and
-# its loader, the page's own sources from SOURCE, and the service worker with the list and
-# the hash of them all.
+# Lays out the web page's folder SITE anew: page_facts' files (PAGE_FACTS: index.html from
+# the markup in SOURCE, and the style sheet from SOURCE with its widths filled in), the
+# pictures and icons drawn by DRAW_ASSETS, the core (WASM) and its loader, the page's own
+# script from SOURCE, and the service worker with the list and the hash of them all.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
-execute_process(COMMAND ${PAGE_FACTS} ${SITE} ${SOURCE}/index.html.in COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${PAGE_FACTS} ${SITE} ${SOURCE}/index.html.in ${SOURCE}/page.css
+    COMMAND_ERROR_IS_FATAL ANY)
 set(drawn ${SITE}.drawn)
 file(REMOVE_RECURSE ${drawn})
 execute_process(COMMAND ${DRAW_ASSETS} ${drawn} 2 3 COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB schemes ${drawn}/scheme*.png)
 file(COPY ${schemes} ${drawn}/icon.png ${drawn}/icon-256.png ${drawn}/icon.svg DESTINATION ${SITE})
 file(REMOVE_RECURSE ${drawn})
-file(COPY ${WASM} ${SOURCE}/../kravelon_core.mjs ${SOURCE}/page.mjs ${SOURCE}/page.css
-     DESTINATION ${SITE})
+file(COPY ${WASM} ${SOURCE}/../kravelon_core.mjs ${SOURCE}/page.mjs DESTINATION ${SITE})
 
 # Every file is kept at install, the pictures of every ratio too (all of them together are
 # some 30 KB compressed).

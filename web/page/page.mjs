@@ -4,13 +4,10 @@
 // The page's behaviour, as the window's: the section kinds relabel the section box, a
 // material pick writes the modulus, a scheme press shows the core's warning in a box or
 // its result in the bottom row. Every number and warning is the core's (kravelon_core.wasm);
-// every text is window_facts' (facts.mjs and index.html, written by page_facts).
+// every text, and the rows of the rules applied here, window_facts' (facts.mjs and
+// index.html, written by page_facts).
 import facts from './facts.mjs';
 import { loadCore, Section } from './kravelon_core.mjs';
-
-// A box's text never grows past this many UTF-16 code units: an edit that would pass it is
-// refused whole.
-const kTextLimit = 1_000_000;
 
 const control = (id) => document.getElementById(id);
 const sectionButtons = [control('Option1(0)'), control('Option1(1)')];
@@ -65,7 +62,7 @@ function setText(box, text) {
 
 function wouldPassLimit(box, incoming) {
     const selected = (box.selectionEnd ?? 0) - (box.selectionStart ?? 0);
-    return box.value.length - selected + incoming.length > kTextLimit;
+    return box.value.length - selected + incoming.length > facts.textLimit;
 }
 
 function guardLimit(box) {
@@ -85,7 +82,7 @@ function guardLimit(box) {
     });
     // Any way in that the checks above did not see: the box goes back to its last text.
     box.addEventListener('input', () => {
-        if (box.value.length > kTextLimit) {
+        if (box.value.length > facts.textLimit) {
             box.value = lastText.get(box);
         } else {
             lastText.set(box, box.value);
@@ -129,37 +126,36 @@ messageBox.addEventListener('keydown', (event) => {
 
 // ---- The window's handlers -------------------------------------------------------
 
-function showSection(kind) {
-    const tube = kind === 0;
-    const diamInert = control('txtDiamInert');
-    diamInert.hidden = false;
-    diamInert.inputMode = tube ? 'decimal' : 'text'; // the inertia needs e and +
-    diamInert.setAttribute('aria-label', facts.firstBoxNames[kind]);
-    control('txtThick').hidden = !tube;
-    control('Label1(0)').textContent = facts.kindHeadings[kind];
-    control('Label6(0)').textContent = facts.firstSymbols[kind];
-    control('Label6(1)').textContent = facts.thickSymbol;
-    control('Label6(1)').hidden = !tube;
-    control('Label2').textContent = facts.firstUnits[kind];
-    control('Label3').textContent = facts.thickUnit;
-    control('Label3').hidden = !tube;
-    say(facts.spokenSections[kind]);
+// The section box's two lines: a symbol label, a text box, a unit label.
+const sectionLines = [['Label6(0)', 'txtDiamInert', 'Label2'], ['Label6(1)', 'txtThick', 'Label3']];
+
+function showSection(section) {
+    const view = facts.sectionViews[section];
+    control('Label1(0)').textContent = view.heading;
+    view.lines.forEach((line, i) => {
+        const [symbol, box, unit] = sectionLines[i].map(control);
+        box.hidden = !line.boxShown;
+        box.inputMode = line.typedWithExponent ? 'text' : 'decimal'; // e and + need letters
+        box.setAttribute('aria-label', line.boxName);
+        symbol.textContent = line.symbol;
+        symbol.hidden = !line.labelsShown;
+        unit.textContent = line.unit;
+        unit.hidden = !line.labelsShown;
+    });
+    say(view.spoken);
 }
 
 function fillModulus() {
-    const material = control('cmbMaterial').selectedIndex - 1; // the placeholder is no row
-    const modulus = facts.moduli[material];
-    if (modulus !== undefined) {
-        setText(control('txtModYunga'), modulus);
-        say(facts.spokenModuli[material]);
+    const fill = facts.modulusFills[control('cmbMaterial').selectedIndex - 1]; // the placeholder is no row
+    if (fill !== undefined) {
+        setText(control('txtModYunga'), fill.modulus);
+        say(fill.spoken);
     }
 }
 
 function chosenSection() {
-    if (sectionButtons[0].checked) {
-        return Section.Tube;
-    }
-    return sectionButtons[1].checked ? Section.Arbitrary : Section.None;
+    const chosen = sectionButtons.findIndex((button) => button.checked);
+    return chosen < 0 ? Section.None : facts.optionSections[chosen];
 }
 
 function calculate(input, pressed) {
@@ -173,17 +169,17 @@ function calculate(input, pressed) {
     result.scrollLeft = 0;
     control('Label7').textContent = outcome.symbol;
     control('Label8').textContent = outcome.unit;
-    result.setAttribute('aria-label', `${facts.resultCaption}, ${outcome.unit}`);
+    result.setAttribute('aria-label', core.resultName(outcome.unit));
     say(core.spokenResult(outcome.symbol, outcome.value, outcome.unit));
     performance.mark('kravelon-result');
 }
 
-sectionButtons.forEach((button, kind) => {
+sectionButtons.forEach((button, option) => {
     // A click comes with every choice, by pointer or by arrow key, and with a click on
     // the chosen kind; the window relabels the section box for each.
     button.addEventListener('click', () => {
         if (button.checked) {
-            showSection(kind);
+            showSection(facts.optionSections[option]);
         }
     });
 });

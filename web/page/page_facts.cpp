@@ -4,27 +4,35 @@
 // Writes the web page's files that hold the window's facts, from the same library the
 // window reads (window_facts/) and the core's material list:
 //
-//     page_facts <folder> <index.html.in>
+//     page_facts <folder> <index.html.in> <page.css>
 //
 //         index.html            the markup of index.html.in, named and captioned
-//         facts.mjs             the texts the page shows or speaks later
+//         facts.mjs             the texts the page shows or speaks later, and its rules' rows
 //         layout.css            the wide layout, from the twip geometry
+//         page.css              the page's style sheet, its layouts' width filled in
 //         manifest.webmanifest
 //
-// So the page's own sources (page.mjs, page.css) hold no text and no coordinate.
+// So the page's own sources (page.mjs, page.css) hold no text, no coordinate and no width.
 #include "core/buckling.h"
 #include "web/page/page_template.h"
 #include "window_facts/geometry.h"
 #include "window_facts/json.h"
+#include "window_facts/material_pick.h"
+#include "window_facts/pixels.h"
+#include "window_facts/section_view.h"
+#include "window_facts/text_limit.h"
 #include "window_facts/texts.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,26 +43,32 @@ std::string Indexed(std::string_view name, int index) {
     return std::string(name) + "(" + std::to_string(index) + ")";
 }
 
-// The window's rounding (ui/main_window.cpp): 15 twips to a pixel, edges rounded rather
-// than sizes, so that controls that touch in the design still touch on the page.
-int Pixels(int twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
+// Placed as the window places its controls, relative to the inside of the container.
+std::string Place(std::string_view id, Rect at) {
+    const pixels::Rect placed = pixels::FromTwips(at);
+    std::ostringstream rule;
+    rule << "  [id=\"" << id << "\"] { left: " << placed.left << "px; top: " << placed.top
+         << "px; width: " << placed.width << "px; height: " << placed.height << "px; }\n";
+    return rule.str();
 }
 
-std::string Place(std::string_view id, Rect at) {
-    const int left = Pixels(at.left), top = Pixels(at.top);
-    std::ostringstream rule;
-    rule << "  [id=\"" << id << "\"] { left: " << left << "px; top: " << top
-         << "px; width: " << Pixels(at.left + at.width) - left
-         << "px; height: " << Pixels(at.top + at.height) - top << "px; }\n";
-    return rule.str();
+// The media queries of the wide layout and of the narrow one (page.css names them as the
+// custom media (--wide) and (--narrow)). The narrow one ends just under the wide one's
+// width: a viewport may be a fraction of a pixel wide.
+std::string WideQuery() {
+    return "(min-width: " + std::to_string(pixels::kNarrowLayoutBelow) + "px)";
+}
+
+std::string NarrowQuery() {
+    return "(max-width: " + std::to_string(pixels::kNarrowLayoutBelow - 1) + ".98px)";
 }
 
 std::string LayoutCss() {
     std::string css = "/* The wide layout: the window's geometry, written by page_facts. */\n"
-                      "@media (min-width: 736px) {\n";
-    css += "  #Form1 { width: " + std::to_string(Pixels(twips::kWindowWidth)) +
-           "px; height: " + std::to_string(Pixels(twips::kWindowHeight)) + "px; }\n";
+                      "@media " +
+                      WideQuery() + " {\n";
+    css += "  #Form1 { width: " + std::to_string(pixels::FromTwips(twips::kWindowWidth)) +
+           "px; height: " + std::to_string(pixels::FromTwips(twips::kWindowHeight)) + "px; }\n";
     css += Place("Picture1", twips::kPicture1);
     css += Place("Label1(0)", twips::kLabel1);
     for (int i = 0; i < 2; ++i) {
@@ -84,47 +98,85 @@ std::string LayoutCss() {
     return css + "}\n";
 }
 
-std::vector<std::string> SpokenSections() {
-    std::vector<std::string> said;
-    for (int kind = 0; kind < 2; ++kind) {
-        std::vector<std::string> boxes{std::string(texts::kFirstBoxNames[kind])};
-        if (kind == 0) {
-            boxes.emplace_back(texts::kThickBoxName);
-        }
-        said.push_back(texts::SpokenSection(texts::kKindHeadings[kind], boxes));
+// The page's style sheet with the custom media (--wide) and (--narrow) made the queries
+// they stand for; none if either is missing, as the sheet would then lay the page out wrong.
+std::optional<std::string> PageCss(const std::string& source) {
+    std::ifstream file(source, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "page_facts: cannot read %s\n", source.c_str());
+        return std::nullopt;
     }
-    return said;
+    std::string css{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    for (const auto& [name, query] :
+         {std::pair{"(--wide)", WideQuery()}, std::pair{"(--narrow)", NarrowQuery()}}) {
+        std::size_t at = css.find(name);
+        if (at == std::string::npos) {
+            std::fprintf(stderr, "page_facts: %s names no %s\n", source.c_str(), name);
+            return std::nullopt;
+        }
+        for (; at != std::string::npos; at = css.find(name, at + query.size())) {
+            css.replace(at, std::string_view(name).size(), query);
+        }
+    }
+    return css;
+}
+
+std::string Bool(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string LineObject(const section_view::Line& line) {
+    return "{ boxShown: " + Bool(line.boxShown) + ", labelsShown: " + Bool(line.labelsShown) +
+           ", symbol: " + json::Quoted(line.symbol) + ", unit: " + json::Quoted(line.unit) +
+           ", boxName: " + json::Quoted(line.boxName) +
+           ", typedWithExponent: " + Bool(line.typedWithExponent) + " }";
+}
+
+// The section box's views by section kind, as the core's module numbers the kinds.
+std::string SectionViews() {
+    std::string list = "[";
+    for (const section_view::View& view : section_view::kViews) {
+        list += "\n        { heading: " + json::Quoted(view.heading) +
+                ", spoken: " + json::Quoted(section_view::Spoken(view)) + ",\n          lines: [" +
+                LineObject(view.lines[0]) + ",\n                  " + LineObject(view.lines[1]) +
+                "] },";
+    }
+    return list + "\n    ]";
+}
+
+std::string OptionSections() {
+    std::string list = "[";
+    for (const buckling::SectionKind kind : section_view::kOptionKinds) {
+        list += (list.size() > 1 ? ", " : "") + std::to_string(static_cast<int>(kind));
+    }
+    return list + "]";
+}
+
+// What a pick of each material row writes and says.
+std::string ModulusFills() {
+    std::string list = "[";
+    for (int row = 0; row < buckling::MaterialCount; ++row) {
+        const auto fill = material_pick::FillFor(row);
+        list += std::string(row == 0 ? "" : ",") +
+                "\n        { modulus: " + json::Quoted(fill->modulus) +
+                ", spoken: " + json::Quoted(fill->spoken) + " }";
+    }
+    return list + "\n    ]";
 }
 
 std::string FactsModule() {
-    std::vector<std::string> names, descriptions, materials, moduli, spokenModuli;
-    for (int i = 0; i < buckling::SchemeCount; ++i) {
-        names.push_back(texts::SchemeName(i));
-        descriptions.push_back(texts::SchemeDescription(i));
-    }
-    for (int i = 0; i < buckling::MaterialCount; ++i) {
-        const std::string_view modulus = buckling::MaterialModulusText(i).value_or("");
-        materials.emplace_back(buckling::MaterialListText(i));
-        moduli.emplace_back(modulus);
-        spokenModuli.push_back(texts::SpokenModulus(buckling::MaterialListText(i), modulus));
-    }
-    std::string js = "// The texts the page shows or speaks as it runs, written by page_facts.\n"
-                     "export default Object.freeze({\n";
+    std::string js =
+        "// The texts the page shows or speaks as it runs, and the rows of the rules it\n"
+        "// applies, written by page_facts.\n"
+        "export default Object.freeze({\n";
     const auto field = [&js](std::string_view name, const std::string& value) {
         js.append("    ").append(name).append(": ").append(value).append(",\n");
     };
     field("warningTitle", json::Quoted(texts::kWarningTitle));
-    field("kindHeadings", json::List(texts::kKindHeadings));
-    field("firstSymbols", json::List(texts::kFirstSymbols));
-    field("thickSymbol", json::Quoted(texts::kThickSymbol));
-    field("firstUnits", json::List(texts::kFirstUnits));
-    field("thickUnit", json::Quoted(texts::kThickUnit));
-    field("firstBoxNames", json::List(texts::kFirstBoxNames));
-    field("resultCaption", json::Quoted(texts::kResultCaption));
-    field("spokenSections", json::List(SpokenSections()));
-    field("materials", json::List(materials));
-    field("moduli", json::List(moduli));
-    field("spokenModuli", json::List(spokenModuli));
+    field("sectionViews", SectionViews());
+    field("optionSections", OptionSections());
+    field("modulusFills", ModulusFills());
+    field("textLimit", std::to_string(boxes::kMaxTextLength));
     field("helpTitle", json::Quoted(texts::kHelpTitle));
     field("helpText", json::Quoted(texts::HelpText()));
     field("aboutTitle", json::Quoted(texts::kAboutTitle));
@@ -211,12 +263,14 @@ bool WriteIndexHtml(const std::string& folder, const char* markupFile) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: page_facts <existing output folder> <index.html.in>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: page_facts <existing output folder> <index.html.in> <page.css>\n");
         return EXIT_FAILURE;
     }
     const std::string folder = argv[1];
     bool ok = WriteIndexHtml(folder, argv[2]);
+    const std::optional<std::string> css = PageCss(argv[3]);
+    ok = css && Write(folder, "page.css", *css) && ok;
     ok = Write(folder, "facts.mjs", FactsModule()) && ok;
     ok = Write(folder, "layout.css", LayoutCss()) && ok;
     ok = Write(folder, "manifest.webmanifest", Manifest()) && ok;
