@@ -32,12 +32,6 @@
 # Kept, with a part that Windows cannot show: the long-text tests count no beeps
 # (tests/windows/no_bells.cpp), since Windows plays its sound where no test can hear it.
 
-function(add_wine_window_tests target source)
-    add_executable(${target} gui_main.cpp gui_support.h ${source})
-    target_link_libraries(${target} PRIVATE buckling_ui Qt6::Test GTest::gtest ${ARGN})
-    target_compile_options(${target} PRIVATE ${KRAVELON_WARNINGS})
-endfunction()
-
 # A test program's tests, one by one, headless, with wine started in `locale`.
 function(discover_under_wine target locale separator)
     gtest_discover_tests(${target}
@@ -48,20 +42,20 @@ function(discover_under_wine target locale separator)
     )
 endfunction()
 
-add_wine_window_tests(main_window_tests main_window_test.cpp)
+add_window_tests(main_window_tests main_window_test.cpp)
 discover_under_wine(main_window_tests ru_RU.UTF-8 ,)
 discover_under_wine(main_window_tests en_US.UTF-8 .)
 
-add_wine_window_tests(input_paths_tests input_paths_test.cpp)
+add_window_tests(input_paths_tests input_paths_test.cpp)
 target_sources(input_paths_tests PRIVATE x11_bells.h windows/no_bells.cpp)
 discover_under_wine(input_paths_tests ru_RU.UTF-8 ,)
 
-add_wine_window_tests(accessibility_tests accessibility_test.cpp picture_drawing)
+add_window_tests(accessibility_tests accessibility_test.cpp picture_drawing)
 discover_under_wine(accessibility_tests ru_RU.UTF-8 ,)
-add_wine_window_tests(announcement_tests announcement_test.cpp)
+add_window_tests(announcement_tests announcement_test.cpp)
 discover_under_wine(announcement_tests ru_RU.UTF-8 ,)
 
-add_wine_window_tests(caption_fit_tests caption_fit_test.cpp)
+add_window_tests(caption_fit_tests caption_fit_test.cpp)
 gtest_discover_tests(caption_fit_tests
     TEST_PREFIX "ru_RU.UTF-8."
     TEST_FILTER "-CaptionFit.EveryCaptionIsWholeAtTheWidestStretchThatFits"
@@ -70,14 +64,12 @@ gtest_discover_tests(caption_fit_tests
     DISCOVERY_TIMEOUT 120
 )
 
-add_executable(picture_drawing_tests gui_main.cpp picture_drawing_test.cpp
-    scheme_faces_test.cpp)
-target_link_libraries(picture_drawing_tests PRIVATE buckling_ui picture_drawing GTest::gtest)
+add_window_tests(picture_drawing_tests picture_drawing_test.cpp picture_drawing)
+target_sources(picture_drawing_tests PRIVATE scheme_faces_test.cpp)
 target_compile_definitions(picture_drawing_tests PRIVATE ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
-target_compile_options(picture_drawing_tests PRIVATE ${KRAVELON_WARNINGS})
 discover_under_wine(picture_drawing_tests ru_RU.UTF-8 ,)
 
-add_wine_window_tests(high_density_tests high_density_test.cpp picture_drawing)
+add_window_tests(high_density_tests high_density_test.cpp picture_drawing)
 target_compile_definitions(high_density_tests PRIVATE ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
 foreach(ratio 1 1.5 2)
     gtest_discover_tests(high_density_tests
@@ -109,7 +101,7 @@ gtest_discover_tests(high_density_tests
     DISCOVERY_TIMEOUT 120
 )
 
-add_wine_window_tests(monkey_tests monkey_test.cpp)
+add_window_tests(monkey_tests monkey_test.cpp)
 discover_under_wine(monkey_tests ru_RU.UTF-8 , TIMEOUT 300)
 
 # The installer, the installed program and the uninstaller (cpack makes the installer and
