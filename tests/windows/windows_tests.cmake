@@ -32,12 +32,15 @@
 # Kept, with a part that Windows cannot show: the long-text tests count no beeps
 # (tests/windows/no_bells.cpp), since Windows plays its sound where no test can hear it.
 
+# Every test of this build runs under wine, the core's too.
+set_property(DIRECTORY APPEND PROPERTY LABELS windows)
+
 # A test program's tests, one by one, headless, with wine started in `locale`.
 function(discover_under_wine target locale separator)
     gtest_discover_tests(${target}
         TEST_PREFIX "${locale}."
         EXTRA_ARGS --env=LC_ALL=${locale} --env=EXPECTED_DECIMAL_SEPARATOR=${separator}
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ${ARGN}
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS window ${ARGN}
         DISCOVERY_TIMEOUT 120
     )
 endfunction()
@@ -60,7 +63,7 @@ gtest_discover_tests(caption_fit_tests
     TEST_PREFIX "ru_RU.UTF-8."
     TEST_FILTER "-CaptionFit.EveryCaptionIsWholeAtTheWidestStretchThatFits"
     EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS window
     DISCOVERY_TIMEOUT 120
 )
 
@@ -76,7 +79,7 @@ foreach(ratio 1 1.5 2)
         TEST_PREFIX "ratio${ratio}."
         TEST_FILTER "-*.MovedToAnotherScreen*:*.PressedSchemeButton*"
         EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8 --env=QT_SCALE_FACTOR=${ratio}
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS window
         DISCOVERY_TIMEOUT 120
     )
     # A press under a style that shifts a pressed button's picture.
@@ -85,7 +88,7 @@ foreach(ratio 1 1.5 2)
         TEST_FILTER "*.PressedSchemeButton*"
         EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8 --env=QT_SCALE_FACTOR=${ratio}
                    --env=QT_STYLE_OVERRIDE=Windows
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS window
         DISCOVERY_TIMEOUT 120
     )
 endforeach()
@@ -97,7 +100,7 @@ gtest_discover_tests(high_density_tests
     TEST_PREFIX "ratio2.windows."
     TEST_FILTER "-*.MovedToAnotherScreen*:*.PressedSchemeButton*"
     EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8 --env=QT_SCALE_FACTOR=2
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=windows RESOURCE_LOCK wine_x_server
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=windows RESOURCE_LOCK wine_x_server LABELS window
     DISCOVERY_TIMEOUT 120
 )
 
@@ -110,4 +113,5 @@ set(package ${PROJECT_BINARY_DIR}/kravelon-${PROJECT_VERSION}-win64)
 add_test(NAME installer
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh ${package}.exe
             ${package}.zip ${CMAKE_CURRENT_BINARY_DIR}/installer_test ${KRAVELON_LOCPATH})
-set_tests_properties(installer PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_x_server)
+set_tests_properties(installer PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_x_server
+    LABELS package)
