@@ -8,7 +8,8 @@
 #
 #   kravelon_folder_headers(NAME [FOLDER folder])
 #       an INTERFACE target NAME whose users include every header of the folder (this one
-#       unless told): the component's own sources, and its tests.
+#       unless told): the component's own sources and its tests, or everyone where each
+#       header of the folder is public.
 #   kravelon_public_headers(TARGET INTERNALS NAME HEADERS header...)
 #       the headers of this folder that TARGET's users include; TARGET's own sources see
 #       the whole folder through NAME, which kravelon_folder_headers made.
