@@ -10,7 +10,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKRAVELON_BUILD_BENCH=ON \
-    -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --parallel --target core_bench >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target core_bench >/dev/null
 build-bench/bench/core_bench "$@"

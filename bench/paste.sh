@@ -16,9 +16,8 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(1 10 20 100)
 
 scripts/setup.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKRAVELON_BUILD_BENCH=ON \
-    -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --parallel --target paste_bench >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target paste_bench >/dev/null
 
 for megabytes in "${sizes[@]}"; do
     for path in keys menu; do

@@ -25,9 +25,8 @@ cd "$(dirname "$0")/.."
 set -- "$pairs" "$program" # as desktop_session.sh starts the script again
 
 scripts/setup.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKRAVELON_BUILD_BENCH=ON \
-    -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --parallel --target kravelon minimal_window desktop_font >/dev/null
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target kravelon minimal_window desktop_font >/dev/null
 
 source bench/desktop_session.sh
 

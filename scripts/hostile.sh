@@ -12,16 +12,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 fuzz_seconds="${FUZZ_SECONDS:-30}"
-fuzz_build=build-fuzz
+fuzz_build=build-fuzz # the folders of the presets fuzz and sanitizers
 asan_build=build-asan
 targets=(read_number calculation)
 
 # ---- Fuzz targets -------------------------------------------------------------------
 
 echo "== Fuzz targets (clang, libFuzzer + ASan + UBSan)"
-cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKRAVELON_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DKRAVELON_BUILD_FUZZERS=ON >/dev/null
-cmake --build "$fuzz_build" --parallel
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -60,15 +59,10 @@ done
 # ---- Sanitizer build of the whole suite (runs while the fuzzers do) -------------------
 
 echo "== Test suite under ASan + UBSan + LSan (g++, $asan_build)"
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S . -B "$asan_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS="$sanitize -O1" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
-cmake --build "$asan_build" --parallel
+cmake --preset sanitizers >/dev/null
+cmake --build --preset sanitizers
 asan_status=0
-LSAN_OPTIONS="suppressions=$PWD/tests/leak/lsan.supp:print_suppressions=0" \
-    QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir "$asan_build" --output-on-failure --parallel "$(nproc)" \
-    >"$asan_build/ctest.log" 2>&1 || asan_status=$?
+ctest --preset sanitizers --parallel "$(nproc)" >"$asan_build/ctest.log" 2>&1 || asan_status=$?
 if [ "$asan_status" -ne 0 ]; then
     cat "$asan_build/ctest.log"
 else

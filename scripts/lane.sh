@@ -36,8 +36,7 @@ done
 
 say "building in $build"
 # The benchmarks are built too, not run, so that they keep compiling.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVELON_BUILD_BENCH=ON \
-    -DKRAVELON_BUILD_WEB=$web
+cmake --preset default -B "$build" -DKRAVELON_BUILD_WEB=$web
 cmake --build "$build" --parallel
 if [ "$hostile" = --hostile ]; then
     scripts/hostile.sh

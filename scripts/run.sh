@@ -12,10 +12,10 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 if [ "${1:-}" = --web ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRAVELON_BUILD_WEB=ON
-    cmake --build build --parallel --target web_page
+    cmake --preset default
+    cmake --build --preset default --target web_page
     exec node web/serve.mjs build/web/site "${PORT:-8025}"
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel --target kravelon
+cmake --preset default
+cmake --build --preset default --target kravelon
 exec build/app/kravelon

@@ -220,11 +220,8 @@ flock -u 9
 # ---- The program ------------------------------------------------------------------------
 say "building the program in $build"
 start=$SECONDS
-cmake -S . -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-    -DGTest_DIR="$gtest/lib/cmake/GTest" \
-    -DKRAVELON_LOCPATH="$locales"
+KRAVELON_WINDOWS_QT=$qt KRAVELON_WINDOWS_GTEST=$gtest KRAVELON_WINE_LOCALES=$locales \
+    cmake --preset windows -B "$build" --log-level=WARNING
 cmake --build "$build" --parallel "$jobs"
 (cd "$build" && cpack -C Release >/dev/null)
 say "built in $((SECONDS - start)) s:"
@@ -279,8 +276,7 @@ status=0
 # in a condition, so each step says itself when it fails.)
 same_digits() {
     local cases=100000 seed=20261221 native=$build/native
-    cmake -S . -B "$native" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
-        -DKRAVELON_BUILD_GUI=OFF || return 1
+    cmake --preset core -B "$native" --log-level=WARNING || return 1
     cmake --build "$native" --target calculation_cases >/dev/null || return 1
     "$native/tests/calculation_cases" "$seed" "$cases" >"$native/cases.txt" || return 1
     in_prefix en_US.UTF-8 "$build/bin/calculation_cases.exe" "$seed" "$cases" \

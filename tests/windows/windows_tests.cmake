@@ -32,59 +32,54 @@
 # Kept, with a part that Windows cannot show: the long-text tests count no beeps
 # (tests/windows/no_bells.cpp), since Windows plays its sound where no test can hear it.
 
-function(add_wine_window_tests target source)
-    add_executable(${target} gui_main.cpp gui_support.h ${source})
-    target_link_libraries(${target} PRIVATE buckling_ui Qt6::Test GTest::gtest ${ARGN})
-    target_compile_options(${target} PRIVATE ${KRAVELON_WARNINGS})
-endfunction()
+# Every test of this build runs under wine, the core's too.
+set_property(DIRECTORY APPEND PROPERTY LABELS windows)
 
 # A test program's tests, one by one, headless, with wine started in `locale`.
 function(discover_under_wine target locale separator)
     gtest_discover_tests(${target}
         TEST_PREFIX "${locale}."
         EXTRA_ARGS --env=LC_ALL=${locale} --env=EXPECTED_DECIMAL_SEPARATOR=${separator}
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ${ARGN}
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS window ${ARGN}
         DISCOVERY_TIMEOUT 120
     )
 endfunction()
 
-add_wine_window_tests(main_window_tests main_window_test.cpp)
+add_window_tests(main_window_tests main_window_test.cpp)
 discover_under_wine(main_window_tests ru_RU.UTF-8 ,)
 discover_under_wine(main_window_tests en_US.UTF-8 .)
 
-add_wine_window_tests(input_paths_tests input_paths_test.cpp)
+add_window_tests(input_paths_tests input_paths_test.cpp)
 target_sources(input_paths_tests PRIVATE x11_bells.h windows/no_bells.cpp)
 discover_under_wine(input_paths_tests ru_RU.UTF-8 ,)
 
-add_wine_window_tests(accessibility_tests accessibility_test.cpp picture_drawing)
+add_window_tests(accessibility_tests accessibility_test.cpp picture_drawing)
 discover_under_wine(accessibility_tests ru_RU.UTF-8 ,)
-add_wine_window_tests(announcement_tests announcement_test.cpp)
+add_window_tests(announcement_tests announcement_test.cpp)
 discover_under_wine(announcement_tests ru_RU.UTF-8 ,)
 
-add_wine_window_tests(caption_fit_tests caption_fit_test.cpp)
+add_window_tests(caption_fit_tests caption_fit_test.cpp)
 gtest_discover_tests(caption_fit_tests
     TEST_PREFIX "ru_RU.UTF-8."
     TEST_FILTER "-CaptionFit.EveryCaptionIsWholeAtTheWidestStretchThatFits"
     EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS window
     DISCOVERY_TIMEOUT 120
 )
 
-add_executable(picture_drawing_tests gui_main.cpp picture_drawing_test.cpp
-    scheme_faces_test.cpp)
-target_link_libraries(picture_drawing_tests PRIVATE buckling_ui picture_drawing GTest::gtest)
+add_window_tests(picture_drawing_tests picture_drawing_test.cpp picture_drawing)
+target_sources(picture_drawing_tests PRIVATE scheme_faces_test.cpp)
 target_compile_definitions(picture_drawing_tests PRIVATE ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
-target_compile_options(picture_drawing_tests PRIVATE ${KRAVELON_WARNINGS})
 discover_under_wine(picture_drawing_tests ru_RU.UTF-8 ,)
 
-add_wine_window_tests(high_density_tests high_density_test.cpp picture_drawing)
+add_window_tests(high_density_tests high_density_test.cpp picture_drawing)
 target_compile_definitions(high_density_tests PRIVATE ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
 foreach(ratio 1 1.5 2)
     gtest_discover_tests(high_density_tests
         TEST_PREFIX "ratio${ratio}."
         TEST_FILTER "-*.MovedToAnotherScreen*:*.PressedSchemeButton*"
         EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8 --env=QT_SCALE_FACTOR=${ratio}
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS window
         DISCOVERY_TIMEOUT 120
     )
     # A press under a style that shifts a pressed button's picture.
@@ -93,7 +88,7 @@ foreach(ratio 1 1.5 2)
         TEST_FILTER "*.PressedSchemeButton*"
         EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8 --env=QT_SCALE_FACTOR=${ratio}
                    --env=QT_STYLE_OVERRIDE=Windows
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS window
         DISCOVERY_TIMEOUT 120
     )
 endforeach()
@@ -105,11 +100,11 @@ gtest_discover_tests(high_density_tests
     TEST_PREFIX "ratio2.windows."
     TEST_FILTER "-*.MovedToAnotherScreen*:*.PressedSchemeButton*"
     EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8 --env=QT_SCALE_FACTOR=2
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=windows RESOURCE_LOCK wine_x_server
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=windows RESOURCE_LOCK wine_x_server LABELS window
     DISCOVERY_TIMEOUT 120
 )
 
-add_wine_window_tests(monkey_tests monkey_test.cpp)
+add_window_tests(monkey_tests monkey_test.cpp)
 discover_under_wine(monkey_tests ru_RU.UTF-8 , TIMEOUT 300)
 
 # The installer, the installed program and the uninstaller (cpack makes the installer and
@@ -118,4 +113,5 @@ set(package ${PROJECT_BINARY_DIR}/kravelon-${PROJECT_VERSION}-win64)
 add_test(NAME installer
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh ${package}.exe
             ${package}.zip ${CMAKE_CURRENT_BINARY_DIR}/installer_test ${KRAVELON_LOCPATH})
-set_tests_properties(installer PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_x_server)
+set_tests_properties(installer PROPERTIES TIMEOUT 900 RESOURCE_LOCK wine_x_server
+    LABELS package)
