@@ -8,6 +8,7 @@
 #
 #   apt_install PACKAGE...           apt-get update, then apt-get install of the packages
 #   apt_install_missing PACKAGE...   the same for those of them not installed yet, if any
+#   apt_offered PACKAGE...           whether apt has a version of each
 
 apt_wait=600 # seconds
 apt_sudo=()
@@ -51,4 +52,12 @@ apt_install_missing() {
     [ ${#missing[@]} -eq 0 ] && return
     echo "Installing: ${missing[*]}"
     apt_install "${missing[@]}"
+}
+
+apt_offered() {
+    local package
+    for package; do
+        # show answers 0 if it has any one of the packages it is given
+        apt-cache show --no-all-versions "$package" >/dev/null 2>&1 || return 1
+    done
 }
