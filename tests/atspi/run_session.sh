@@ -11,7 +11,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" != --inside ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" --inside "$1"
+    exec bash "$here/../../scripts/xvfb.sh" --screen 1024x768x24 \
+        dbus-run-session -- bash "$0" --inside "$1"
 fi
 program=$2
 log=$(mktemp)

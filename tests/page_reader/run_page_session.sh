@@ -26,7 +26,7 @@ trap 'rm -rf "$out"' EXIT
 status=0
 # The sessions' shared checks (tests/atspi/reader.py).
 export PYTHONPATH=$here/../atspi
-xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
+bash "$here/../../scripts/xvfb.sh" --screen 1024x768x24 dbus-run-session -- bash -c '
     set -e
     . "$1"
     shift
