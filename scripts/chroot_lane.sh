@@ -43,6 +43,7 @@ flock 9
 
 # Run through sudo, the lane's build folder in the clone goes back to the user who ran it.
 if [ -n "${SUDO_UID:-}" ]; then
+    # shellcheck disable=SC2153 # sudo sets SUDO_GID with SUDO_UID
     trap 'chown -R "$SUDO_UID:$SUDO_GID" "build-$name" 2>/dev/null || true' EXIT
 fi
 
@@ -58,6 +59,7 @@ if [ ! -f "$root/.kravelon-ready" ]; then
 fi
 
 inside() { # COMMAND...: runs in the chroot, with the clone at /src
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
     unshare --mount --propagation private ${offline:+--net} -- bash -c '
         set -e
         root=$1 source_dir=$2
