@@ -103,10 +103,10 @@ if [ "${3:-}" = --windows ]; then
 else
     # Set-up needs the network; the build and the tests run without it. The page tests' npm
     # packages (plain JavaScript, bound in with the clone) come through this machine's npm,
-    # which trusts what this machine trusts; the chroot's set-up finds them in place.
-    if command -v npm >/dev/null; then
-        scripts/web_packages.sh
-    fi
+    # which trusts what this machine trusts (a proxy's certificate, say; the new chroot knows
+    # none); the chroot's set-up finds them in place.
+    command -v npm >/dev/null || (. scripts/apt.sh && apt_install npm)
+    scripts/web_packages.sh
     offline='' inside /src/scripts/setup.sh
     offline=1 inside /src/scripts/lane.sh "$name" "build-$name"
 fi
