@@ -16,8 +16,12 @@ if [ "${1:-}" != --inside ]; then
 fi
 program=$2
 log=$(mktemp)
+# The accessibility bus's socket is named by the display's number, which a session in a
+# network of its own may share with this one: a runtime folder of its own keeps them apart.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -f "$log"' EXIT
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$log" "$XDG_RUNTIME_DIR"' EXIT
 
 . "$here/accessibility_bus.sh"
 pids+=("$accessibility_bus")

@@ -22,6 +22,10 @@ site=$2
 texts=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# The accessibility bus's socket is named by the display's number, which a session on this
+# machine's network may share with this one: a runtime folder of its own keeps them apart.
+export XDG_RUNTIME_DIR=$out/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 status=0
 # The sessions' shared checks (tests/atspi/reader.py).
