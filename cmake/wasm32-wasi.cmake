@@ -14,7 +14,7 @@ if(NOT KRAVELON_WASM_LLVM)
         OUTPUT_VARIABLE KRAVELON_WASM_LLVM OUTPUT_STRIP_TRAILING_WHITESPACE
         RESULT_VARIABLE found)
     if(NOT found EQUAL 0)
-        message(FATAL_ERROR "No LLVM 20 or later for wasm32-wasi: scripts/setup.sh installs "
+        message(FATAL_ERROR "No LLVM for wasm32-wasi (scripts/wasm_llvm.sh): scripts/setup.sh installs "
             "the packages scripts/wasm_llvm.sh --packages names, where apt offers them")
     endif()
 endif()

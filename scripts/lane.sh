@@ -35,7 +35,7 @@ web=OFF
 if scripts/wasm_llvm.sh >/dev/null; then
     web=ON
 else
-    say "no LLVM 20 or later for wasm32-wasi: the web module and its tests are left out"
+    say "no LLVM for wasm32-wasi (scripts/wasm_llvm.sh): the web module and its tests are left out"
 fi
 
 say "building in $build"

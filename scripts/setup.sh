@@ -40,7 +40,7 @@ fi
 if [ ${#wasm_packages[@]} -ne 0 ]; then
     packages+=("${wasm_packages[@]}")
 else
-    echo "apt offers no LLVM 20 or later for wasm32-wasi here: the web module is not built"
+    echo "apt offers no LLVM for wasm32-wasi here (scripts/wasm_llvm.sh): the web module is not built"
 fi
 
 # The web page's tests: Debian's Chromium, whose languages follow LANGUAGE only with its
