@@ -85,9 +85,11 @@ for row in "${desktop_rows[@]}"; do
     # A first start under a desktop fills caches (GTK's among them) that later starts
     # find, so each program is started once unmeasured.
     for which in "${programs[@]}"; do
+        # shellcheck disable=SC2086 # a program and its arguments
         in_desktop "$row" timeout 3 ${command[$which]} >/dev/null 2>&1 || true
     done
     for which in "${programs[@]}"; do
+        # shellcheck disable=SC2086 # a program and its arguments
         in_desktop "$row" profile "$profiles/$row.$which.out" ${command[$which]}
     done
 done

@@ -2,31 +2,20 @@
 # SPDX-License-Identifier: MIT
 
 # Cross-compiles for WebAssembly (wasm32-wasi) with Debian's LLVM: clang-NN, lld-NN and
-# libc++-NN-dev-wasm32 on wasi-libc, NN the newest such version installed (20 or later:
-# older libc++ lacks std::from_chars for double). KRAVELON_WASM_LLVM=NN picks one.
+# libc++-NN-dev-wasm32 on wasi-libc, NN the version scripts/wasm_llvm.sh chooses among those
+# installed. KRAVELON_WASM_LLVM=NN picks one.
 # CMake knows no WASI platform, so the system is Generic; a target sets its .wasm suffix.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 
 if(NOT KRAVELON_WASM_LLVM)
-    # Versions from the newest down, as their folders name them.
-    file(GLOB llvm_dirs LIST_DIRECTORIES true /usr/lib/llvm-*)
-    list(TRANSFORM llvm_dirs REPLACE "^/usr/lib/llvm-" "")
-    list(FILTER llvm_dirs INCLUDE REGEX "^[0-9]+$")
-    list(SORT llvm_dirs COMPARE NATURAL ORDER DESCENDING)
-    foreach(version IN LISTS llvm_dirs)
-        if(version GREATER_EQUAL 20 AND EXISTS /usr/bin/clang++-${version}
-           AND EXISTS /usr/lib/llvm-${version}/bin/wasm-ld
-           AND EXISTS /usr/lib/llvm-${version}/lib/wasm32-wasi/libc++.a
-           AND EXISTS /usr/lib/llvm-${version}/lib/clang/${version}/lib/wasi)
-            set(KRAVELON_WASM_LLVM ${version})
-            break()
-        endif()
-    endforeach()
-    if(NOT KRAVELON_WASM_LLVM)
-        message(FATAL_ERROR "No LLVM 20 or later for wasm32-wasi: scripts/setup.sh installs "
-            "clang-NN, lld-NN, libc++-NN-dev-wasm32, libc++abi-NN-dev-wasm32, "
-            "libclang-rt-NN-dev-wasm32 and wasi-libc where apt offers them")
+    # The set-up and the lanes ask the same script which version that is.
+    execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../scripts/wasm_llvm.sh
+        OUTPUT_VARIABLE KRAVELON_WASM_LLVM OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE found)
+    if(NOT found EQUAL 0)
+        message(FATAL_ERROR "No LLVM for wasm32-wasi (scripts/wasm_llvm.sh): scripts/setup.sh installs "
+            "the packages scripts/wasm_llvm.sh --packages names, where apt offers them")
     endif()
 endif()
 set(KRAVELON_WASM_LLVM ${KRAVELON_WASM_LLVM} CACHE STRING "LLVM version of the wasm32-wasi build")

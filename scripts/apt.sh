@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 Kravelon developers
 # SPDX-License-Identifier: MIT
 
@@ -5,7 +6,9 @@
 # package manager to finish (as an unattended upgrade runs after boot) instead of failing
 # on its lock, for ten minutes at most.
 #
-#   apt_install PACKAGE...   apt-get update, then apt-get install of the packages
+#   apt_install PACKAGE...           apt-get update, then apt-get install of the packages
+#   apt_install_missing PACKAGE...   the same for those of them not installed yet, if any
+#   apt_offered PACKAGE...           whether apt has a version of each
 
 apt_wait=600 # seconds
 apt_sudo=()
@@ -37,4 +40,24 @@ apt_install() {
     apt_update || return 1
     DEBIAN_FRONTEND=noninteractive "${apt_sudo[@]}" apt-get install -y -qq --no-install-recommends \
         -o DPkg::Lock::Timeout=$apt_wait "$@"
+}
+
+apt_install_missing() {
+    local package missing=()
+    for package; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    echo "Installing: ${missing[*]}"
+    apt_install "${missing[@]}"
+}
+
+apt_offered() {
+    local package
+    for package; do
+        # show answers 0 if it has any one of the packages it is given
+        apt-cache show --no-all-versions "$package" >/dev/null 2>&1 || return 1
+    done
 }

@@ -43,6 +43,7 @@ flock 9
 
 # Run through sudo, the lane's build folder in the clone goes back to the user who ran it.
 if [ -n "${SUDO_UID:-}" ]; then
+    # shellcheck disable=SC2153 # sudo sets SUDO_GID with SUDO_UID
     trap 'chown -R "$SUDO_UID:$SUDO_GID" "build-$name" 2>/dev/null || true' EXIT
 fi
 
@@ -58,6 +59,7 @@ if [ ! -f "$root/.kravelon-ready" ]; then
 fi
 
 inside() { # COMMAND...: runs in the chroot, with the clone at /src
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
     unshare --mount --propagation private ${offline:+--net} -- bash -c '
         set -e
         root=$1 source_dir=$2
@@ -101,10 +103,10 @@ if [ "${3:-}" = --windows ]; then
 else
     # Set-up needs the network; the build and the tests run without it. The page tests' npm
     # packages (plain JavaScript, bound in with the clone) come through this machine's npm,
-    # which trusts what this machine trusts; the chroot's set-up finds them in place.
-    if command -v npm >/dev/null; then
-        scripts/web_packages.sh
-    fi
+    # which trusts what this machine trusts (a proxy's certificate, say; the new chroot knows
+    # none); the chroot's set-up finds them in place.
+    command -v npm >/dev/null || (. scripts/apt.sh && apt_install npm)
+    scripts/web_packages.sh
     offline='' inside /src/scripts/setup.sh
     offline=1 inside /src/scripts/lane.sh "$name" "build-$name"
 fi

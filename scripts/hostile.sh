@@ -34,7 +34,13 @@ fuzz_options=(-max_len=4096 -timeout=2 -rss_limit_mb=2048 -print_final_stats=1)
 stretch_bytes=262144
 pids=()
 # Fuzzers still running when a later step fails are stopped with it.
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
+stop_fuzzers() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+}
+trap stop_fuzzers EXIT
 for target in "${targets[@]}"; do
     binary="$fuzz_build/tests/fuzz/${target}_fuzzer"
     seeds="tests/fuzz/corpus/$target"
@@ -72,7 +78,7 @@ fi
 # desktop gives, under a virtual X server.
 if ASAN_OPTIONS=fast_unwind_on_malloc=0 LSAN_OPTIONS="suppressions=$PWD/tests/leak/lsan.supp" \
     QT_QPA_PLATFORM=xcb \
-    xvfb-run -a "$asan_build/tests/leak/leak_session" >"$asan_build/leak_session_x11.log" 2>&1; then
+    scripts/xvfb.sh "$asan_build/tests/leak/leak_session" >"$asan_build/leak_session_x11.log" 2>&1; then
     echo "leak session on X11 (Xvfb): no leak"
 else
     asan_status=1

@@ -22,17 +22,21 @@ scripts/setup.sh
 if [ "$hostile" = --hostile ]; then
     # On the tree as committed; reuse skips what .gitignore lists, where the builds write.
     reuse lint
+    # Every shell script, as its first line tells: those run, and those sourced, which name
+    # their shell for shellcheck; each with what it sources.
+    git ls-files -z | xargs -0 awk 'FNR == 1 && /^(#!.*[\/ ](ba)?sh$|# shellcheck shell=)/ {
+        print FILENAME } { nextfile }' | xargs -d '\n' shellcheck -x
 fi
 export QT_QPA_PLATFORM=offscreen
 
 # The web module, built for wasm32-wasi into $build/wasm and tested under Node, where the
-# set-up found LLVM 20 or later for it.
+# set-up found its LLVM.
 web=OFF
-for library in /usr/lib/llvm-*/lib/wasm32-wasi/libc++.a; do
-    version=${library#/usr/lib/llvm-}
-    [ "${version%%/*}" -ge 20 ] 2>/dev/null && web=ON
-done
-[ "$web" = OFF ] && say "no LLVM 20 or later for wasm32-wasi: the web module and its tests are left out"
+if scripts/wasm_llvm.sh >/dev/null; then
+    web=ON
+else
+    say "no LLVM for wasm32-wasi (scripts/wasm_llvm.sh): the web module and its tests are left out"
+fi
 
 say "building in $build"
 # The benchmarks are built too, not run, so that they keep compiling.

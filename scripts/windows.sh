@@ -42,6 +42,7 @@ packages=(
     cmake ninja-build dpkg-dev xz-utils
     g++-mingw-w64-x86-64-posix            # Qt 6 needs the posix thread model
     qt6-base-dev-tools                    # moc, rcc, uic: the host tools of the same Qt
+    qt6-base-dev                          # and their CMake packages (Qt6HostInfo among them)
     googletest                            # GoogleTest's source, built for Windows
     wine wine64 xvfb xdotool              # the tests and the installer, on a virtual X server
     nsis zip icoutils                     # the installer, the zip, the .exe's icon
@@ -51,17 +52,8 @@ packages=(
     g++ libgtest-dev libmpfr-dev pkg-config # the native build of the core, compared with it
     unzip imagemagick                     # the zip's list; import, the screenshot
 )
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -ne 0 ]; then
-    say "installing: ${missing[*]}"
-    . scripts/apt.sh
-    apt_install "${missing[@]}"
-fi
+. scripts/apt.sh
+apt_install_missing "${packages[@]}"
 mkdir -p "$cache"
 
 # ---- Qt's source: Debian's package of the Qt whose host tools are installed --------------
@@ -231,18 +223,9 @@ ls -l "$build"/kravelon-*-win64.exe "$build"/kravelon-*-win64.zip
 
 # ---- Tests under wine, on a virtual X server --------------------------------------------
 say "testing under wine"
-# The X server picks a free display itself and tells which: xvfb-run -a guesses one, and two
-# guesses at once on a shared machine can meet.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$display_file"' EXIT
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-done
-[ -s "$display_file" ] || { say "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$display_file")
+. scripts/xvfb.sh
+trap xvfb_stop EXIT
+xvfb_start 1280x1024x24
 # The wine prefix of each locale made now, untimed: under a loaded machine that can take a
 # minute, which the tests' discovery would count against its limit.
 # Each prefix's wineserver is kept alive until the tests end. Left to itself, it shuts the
@@ -263,7 +246,7 @@ end_wine() {
         in_prefix "$locale" --server -k 2>/dev/null || true
     done
 }
-trap 'end_wine; kill "$xvfb" 2>/dev/null || true; rm -f "$display_file"' EXIT
+trap 'end_wine; xvfb_stop' EXIT
 for locale in "${wine_locales[@]}"; do
     in_prefix "$locale" --server -w # one that the build's test discovery left ends first
     in_prefix "$locale" --server -p

@@ -187,14 +187,14 @@ installed)
     run_installed -style Fusion -reverse --help no-such-file
     [ $status -eq 124 ] || fail "the program stopped on Qt's options or a stray argument: $(cat "$scratch/run.log")"
     run_installed -platform no-such-platform
-    [ $status -ne 124 ] && [ $status -ne 0 ] || fail "-platform did not reach Qt"
+    [[ $status -ne 124 && $status -ne 0 ]] || fail "-platform did not reach Qt"
     ;;
 deb)
     # Under a strict umask, which must not show in the package's folders.
     (umask 077 && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out") \
         >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log" >&2; fail "cpack failed"; exit 1; }
     debs=("$scratch"/out/kravelon_*.deb)
-    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { fail "no single kravelon_*.deb"; exit 1; }
+    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || { fail "no single kravelon_*.deb"; exit 1; }
     deb=${debs[0]}
     [ "$(dpkg-deb -f "$deb" Package)" = kravelon ] || fail "the package is not named kravelon"
     depends=$(dpkg-deb -f "$deb" Depends)

@@ -79,7 +79,7 @@ geometry=$(requests decorated |
     sed -nE 's/.*xdg_surface@[0-9]+\.set_window_geometry\(0, 0, ([0-9]+), ([0-9]+)\).*/\1 \2/p' |
     tail -n 1)
 read -r width height <<<"${geometry:-0 0}"
-[ "$width" -gt 719 ] && [ "$height" -gt 471 ] ||
+[[ $width -gt 719 && $height -gt 471 ]] ||
     fail "the decorated surface is ${width} x ${height}, not larger than 719 x 471"
 
 # Without the title bar the surface is the window itself: its drawn buffer is 719 x 471.

@@ -13,17 +13,14 @@ program=${1:-build/app/kravelon}
 ratio=${2:-1}
 output=docs/screenshot.png
 [ "$ratio" = 1 ] || output=docs/screenshot-x$ratio.png
-display=:87
 
-Xvfb "$display" -screen 0 "$((1024 * ratio))x$((768 * ratio))x24" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-sleep 1
+. scripts/xvfb.sh
+trap xvfb_stop EXIT
+xvfb_start "$((1024 * ratio))x$((768 * ratio))x24"
 
 LC_ALL=ru_RU.UTF-8 QT_SCALE_FACTOR=$ratio "$program" >/dev/null 2>&1 &
 app=$!
-trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
+trap 'kill "$app" 2>/dev/null || true; xvfb_stop' EXIT
 window=$(xdotool search --sync --pid "$app" --onlyvisible | head -1)
 
 # Points inside the controls, in the window's logical pixels.

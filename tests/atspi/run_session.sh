@@ -11,12 +11,17 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" != --inside ]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash "$0" --inside "$1"
+    exec bash "$here/../../scripts/xvfb.sh" --screen 1024x768x24 \
+        dbus-run-session -- bash "$0" --inside "$1"
 fi
 program=$2
 log=$(mktemp)
+# The accessibility bus's socket is named by the display's number, which a session in a
+# network of its own may share with this one: a runtime folder of its own keeps them apart.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -f "$log"' EXIT
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$log" "$XDG_RUNTIME_DIR"' EXIT
 
 . "$here/accessibility_bus.sh"
 pids+=("$accessibility_bus")

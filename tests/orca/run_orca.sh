@@ -88,19 +88,12 @@ AddVoice "ru" "MALE1" "ru"
 GenericLanguage "ru" "ru" "utf-8"
 CONF
 
-# The X server picks a free display itself and says which.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-exec 3>&-
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+. "$here/../../scripts/xvfb.sh"
+xvfb_start 1024x768x24 "$out/xvfb.log" || { cat "$out/xvfb.log" >&2; exit 1; }
 export LANG=ru_RU.UTF-8 LANGUAGE=ru
 
 status=0
+# shellcheck disable=SC2016 # the inner shell expands its own arguments
 dbus-run-session -- bash -c '
     set -e
     . "$1"

@@ -21,11 +21,15 @@ ip link set lo up
 site=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# The accessibility bus's socket is named by the display's number, which a session on this
+# machine's network may share with this one: a runtime folder of its own keeps them apart.
+export XDG_RUNTIME_DIR=$out/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 status=0
 # The sessions' shared checks (tests/atspi/reader.py).
 export PYTHONPATH=$here/../atspi
-xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- bash -c '
+bash "$here/../../scripts/xvfb.sh" --screen 1024x768x24 dbus-run-session -- bash -c '
     set -e
     . "$1"
     shift

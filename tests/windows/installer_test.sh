@@ -24,7 +24,7 @@ fail() {
 }
 [ -f "$installer" ] || fail "no installer $installer (cpack makes it)"
 [ -f "$zip" ] || fail "no zip $zip (cpack makes it)"
-[ -n "${DISPLAY:-}" ] || fail "needs an X server in DISPLAY (xvfb-run)"
+[ -n "${DISPLAY:-}" ] || fail "needs an X server in DISPLAY (scripts/xvfb.sh)"
 
 # A new Windows each time, Russian as the users the program is written for.
 rm -rf "$work"
@@ -90,7 +90,7 @@ done
 [ -n "$window" ] || fail "the installed program showed no window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "the window is shown, ${WIDTH} x ${HEIGHT}"
-[ "$WIDTH" -gt 600 ] && [ "$HEIGHT" -gt 400 ] || fail "the window is too small"
+[[ $WIDTH -gt 600 && $HEIGHT -gt 400 ]] || fail "the window is too small"
 
 # A steel tube 50 x 5, 2 m, on the first scheme, as tools/screenshot.sh takes it.
 sleep 1
