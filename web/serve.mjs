@@ -197,6 +197,8 @@ export async function serve(folder, port = 0, { compress, gzip } = {}) {
         server.once('error', fail);
         server.listen(port, '127.0.0.1', () => {
             server.off('error', fail);
+            // A connection it could not take (too many open files) is that connection's loss.
+            server.on('error', () => {});
             done();
         });
     });

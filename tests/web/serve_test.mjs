@@ -229,6 +229,17 @@ test('a validator for each coding: 304 for the same, the file for another', asyn
     assert.equal((await get('/page.mjs', { 'If-None-Match': `"x", ${plain.headers.etag}` })).status, 304);
 });
 
+test('a changed file goes compressed anew', async () => {
+    const text = (n) => `export const n = '${'n'.repeat(n)}';\n`;
+    await writeFile(join(site, 'changed.mjs'), text(100));
+    const before = await get('/changed.mjs', { 'Accept-Encoding': 'br' });
+    assert.equal(brotliDecompressSync(before.body).toString(), text(100));
+    await writeFile(join(site, 'changed.mjs'), text(200));
+    const after = await get('/changed.mjs', { 'Accept-Encoding': 'br' });
+    assert.equal(brotliDecompressSync(after.body).toString(), text(200));
+    assert.notEqual(after.headers.etag, before.headers.etag);
+});
+
 test('a request that stops halfway holds up no other', async () => {
     const halfway = connect(port, '127.0.0.1');
     const chunks = [];
@@ -239,6 +250,16 @@ test('a request that stops halfway holds up no other', async () => {
     halfway.write(': way\r\nConnection: close\r\n\r\n');
     await ended;
     assert.equal(parse(Buffer.concat(chunks)).status, 200);
+});
+
+test('clients that leave before their answer', async () => {
+    for (let i = 0; i < 20; ++i) {
+        const socket = connect(port, '127.0.0.1');
+        await new Promise((done) => socket.write(
+            `GET /page.mjs?${i} HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept-Encoding: ${i % 2 ? 'br' : 'gzip'}\r\n\r\n`, done));
+        socket.destroy();
+    }
+    assert.equal((await get('/page.mjs', { 'Accept-Encoding': 'br' })).status, 200);
 });
 
 test('afterwards the server still answers, and sent nothing from outside its folder', async () => {
