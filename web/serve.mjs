@@ -7,9 +7,9 @@
 // answers any request it cannot serve with a status rather than falling over, compresses
 // what the browser accepts compressed (brotli or gzip) and sends the page's security headers.
 //
-//   node web/serve.mjs FOLDER [--port N]   prints the address; N (or PORT=N, or a second
-//                                          argument) is the port, 8025 unless given, 0 any
-//                                          free one
+//   node web/serve.mjs FOLDER [--port N]   prints the address; the port is N, else a
+//                                          second argument, else PORT, else 8025; 0 picks
+//                                          a free one
 //   import { serve } from './serve.mjs'; const server = await serve(folder, 0);
 //   server.url; server.sent (bytes of bodies sent so far); await server.stop();
 import { createServer } from 'node:http';
