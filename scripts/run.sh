@@ -5,16 +5,18 @@
 # Sets up, builds and starts the program.
 #
 #   run.sh          the desktop program
-#   run.sh --web    the web page, built into build/web/site and served on 127.0.0.1:8025
-#                   (or PORT) until Ctrl+C
+#   run.sh --web [--port N]
+#                   the web page, built into build/web/site and served on 127.0.0.1:8025
+#                   (or --port, or PORT) until Ctrl+C
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 if [ "${1:-}" = --web ]; then
+    shift
     cmake --preset default
     cmake --build --preset default --target web_page
-    exec node web/serve.mjs build/web/site "${PORT:-8025}"
+    exec node web/serve.mjs build/web/site "$@"
 fi
 cmake --preset default
 cmake --build --preset default --target kravelon
