@@ -111,24 +111,25 @@ TEST_F(ReaderTest, EveryPressSpeaksItsResultOnce) {
     EnterTube();
     struct Row {
         int scheme;
-        const std::string& spoken; // with a point for the decimal separator
+        QString spoken; // with a point for the decimal separator
     };
-    for (const Row row : {Row{0, expected::kSpokenTubeForce}, Row{0, expected::kSpokenTubeForce},
-                          Row{1, expected::kSpokenTubeDistributed}}) {
+    const QString force = SpokenResult(0, QStringLiteral("89385.3"));
+    for (const Row& row :
+         {Row{0, force}, Row{0, force}, Row{1, SpokenResult(1, QStringLiteral("85027.6"))}}) {
         [&] { // a failed row ends only itself
+            SCOPED_TRACE(testing::Message() << "Command1(" << row.scheme << "): expected "
+                                            << row.spoken.toStdString());
+            const QString button = QStringLiteral("Command1(%1)").arg(row.scheme);
+            Spoken();
+            ASSERT_TRUE(PressWithSpace(button).empty());
+            EXPECT_EQ(Spoken(), std::vector<QString>{WithSeparator(row.spoken)});
+            EXPECT_TRUE(
+                WithSeparator(row.spoken)
+                    .contains(u' ' + Find<QLineEdit>(QStringLiteral("txtResult"))->text() + u' '));
+            EXPECT_EQ(QApplication::focusWidget(), Find(button));
+            // The button keeps its own description: a change of it would be spoken too.
+            EXPECT_TRUE(Face(button)->text(QAccessible::Description).startsWith(u"Коэффициент"));
         }();
-        SCOPED_TRACE(testing::Message()
-                     << "Command1(" << row.scheme << "): expected " << row.spoken);
-        const QString button = QStringLiteral("Command1(%1)").arg(row.scheme);
-        Spoken();
-        ASSERT_TRUE(PressWithSpace(button).empty());
-        EXPECT_EQ(Spoken(), std::vector<QString>{WithSeparator(QText(row.spoken))});
-        EXPECT_TRUE(
-            WithSeparator(QText(row.spoken))
-                .contains(u' ' + Find<QLineEdit>(QStringLiteral("txtResult"))->text() + u' '));
-        EXPECT_EQ(QApplication::focusWidget(), Find(button));
-        // The button keeps its own description: a change of it would be spoken too.
-        EXPECT_TRUE(Face(button)->text(QAccessible::Description).startsWith(u"Коэффициент"));
     }
 }
 
@@ -169,9 +170,9 @@ TEST_F(ReaderTest, MaterialPickSpeaksTheModulusItWrote) {
         Qt::Key key;
         const std::string& spoken;
     };
-    for (const Row row :
-         {Row{Qt::Key_Down, expected::kSpokenSteel}, Row{Qt::Key_Down, expected::kSpokenAluminium},
-          Row{Qt::Key_Up, expected::kSpokenSteel}}) {
+    for (const Row row : {Row{Qt::Key_Down, expected::kSpokenModuli[0]},
+                          Row{Qt::Key_Down, expected::kSpokenModuli[1]},
+                          Row{Qt::Key_Up, expected::kSpokenModuli[0]}}) {
         SCOPED_TRACE(testing::Message()
                      << (row.key == Qt::Key_Down ? "Down" : "Up") << ": expected " << row.spoken);
         Spoken();

@@ -22,7 +22,23 @@ constexpr SectionKind kTube = SectionKind::Tube;
 constexpr SectionKind kArbitrary = SectionKind::Arbitrary;
 constexpr SectionKind kNone = SectionKind::None;
 
-using namespace warning_texts;
+// The warnings by name; kTube above is the section kind, not the tests' text.
+using warning_texts::kNoDiameter;
+using warning_texts::kNoInertia;
+using warning_texts::kNoLength;
+using warning_texts::kNoModulus;
+using warning_texts::kNoSection;
+using warning_texts::kNoThickness;
+using warning_texts::kOutOfRange;
+using warning_texts::kWallTooThick;
+
+// What a result is of: its symbol and unit.
+struct Load {
+    std::string symbol;
+    std::string unit;
+};
+const Load kForce{warning_texts::kForceSymbol, warning_texts::kForceUnit};
+const Load kDistributed{warning_texts::kDistributedSymbol, warning_texts::kDistributedUnit};
 
 std::string Describe(const CalcInput& in) {
     const char* kinds[] = {"none", "tube", "arbitrary"};
@@ -34,60 +50,32 @@ std::string Describe(const CalcInput& in) {
 struct ResultCase {
     CalcInput input;
     std::string value; // with "." as separator
-    std::string symbol;
-    std::string unit;
+    Load load;
 };
 
 TEST(CalcCriticalLoad, WorkedExamples) {
     const std::vector<ResultCase> cases{
         // Tube 50 x 5 of steel, 2 m long.
-        {{kTube, "50", "5", "2e+5", "2000", 0},
-         "89385.3",
-         window::kForceSymbol,
-         window::kForceUnit},
-        {{kTube, "50", "5", "2e+5", "2000", 1},
-         "85027.6",
-         window::kDistributedSymbol,
-         window::kDistributedUnit},
-        {{kTube, "50", "5", "2e+5", "2000", 2},
-         "22346.3",
-         window::kForceSymbol,
-         window::kForceUnit},
-        {{kTube, "50", "5", "2e+5", "2000", 7},
-         "238374.7",
-         window::kDistributedSymbol,
-         window::kDistributedUnit},
+        {{kTube, "50", "5", "2e+5", "2000", 0}, "89385.3", kForce},
+        {{kTube, "50", "5", "2e+5", "2000", 1}, "85027.6", kDistributed},
+        {{kTube, "50", "5", "2e+5", "2000", 2}, "22346.3", kForce},
+        {{kTube, "50", "5", "2e+5", "2000", 7}, "238374.7", kDistributed},
         // Arbitrary section of aluminium, 1.5 m long.
-        {{kArbitrary, "1e6", "", "6.8e+4", "1500", 0},
-         "298281.4",
-         window::kForceSymbol,
-         window::kForceUnit},
-        {{kArbitrary, "1e6", "", "6.8e+4", "1500", 1},
-         "378319.6",
-         window::kDistributedSymbol,
-         window::kDistributedUnit},
+        {{kArbitrary, "1e6", "", "6.8e+4", "1500", 0}, "298281.4", kForce},
+        {{kArbitrary, "1e6", "", "6.8e+4", "1500", 1}, "378319.6", kDistributed},
         // A wall as thick as the radius: a solid bar, I = pi D^4 / 64 = 306796.16.
-        {{kTube, "50", "25", "2e+5", "2000", 0},
-         "151397.8",
-         window::kForceSymbol,
-         window::kForceUnit},
+        {{kTube, "50", "25", "2e+5", "2000", 0}, "151397.8", kForce},
         // A wall so thin that I rounds to 0: a zero load, not a warning.
-        {{kTube, "50", "1e-15", "2e+5", "2000", 0}, ".0", window::kForceSymbol, window::kForceUnit},
+        {{kTube, "50", "1e-15", "2e+5", "2000", 0}, ".0", kForce},
         // About 9.87e-6 N: no integer digit.
-        {{kArbitrary, "1", "", "1", "1000", 0}, ".0", window::kForceSymbol, window::kForceUnit},
+        {{kArbitrary, "1", "", "1", "1000", 0}, ".0", kForce},
         // A thin wall, whose 1 - (d/D)^4 magnifies the last bit of (d/D)^4 into these
         // digits: "...497.5" with glibc's pow on a CPU with FMA.
-        {{kTube, "67826", "12", "1.2e+5", "4960", 2},
-         "17687110060496.1",
-         window::kForceSymbol,
-         window::kForceUnit},
+        {{kTube, "67826", "12", "1.2e+5", "4960", 2}, "17687110060496.1", kForce},
         // The thickness box is not read for an arbitrary section.
-        {{kArbitrary, "1e6", "junk", "6.8e+4", "1500", 0},
-         "298281.4",
-         window::kForceSymbol,
-         window::kForceUnit},
+        {{kArbitrary, "1e6", "junk", "6.8e+4", "1500", 0}, "298281.4", kForce},
     };
-    for (const auto& [input, value, symbol, unit] : cases) {
+    for (const auto& [input, value, load] : cases) {
         for (const std::string separator : {".", ","}) {
             SCOPED_TRACE("separator \"" + separator + "\", expected " + value);
             std::string expected = value;
@@ -100,8 +88,8 @@ TEST(CalcCriticalLoad, WorkedExamples) {
                 continue;
             }
             EXPECT_EQ(result->value, expected) << Describe(input);
-            EXPECT_EQ(result->symbol, symbol) << Describe(input);
-            EXPECT_EQ(result->unit, unit) << Describe(input);
+            EXPECT_EQ(result->symbol, load.symbol) << Describe(input);
+            EXPECT_EQ(result->unit, load.unit) << Describe(input);
         }
     }
 }
@@ -212,10 +200,9 @@ TEST(CalcCriticalLoad, EverySchemeFollowsEulersFormula) {
         const auto outcome = CalcCriticalLoad({kArbitrary, "4e6", "", "2e5", "3000", scheme}, ".");
         const auto& result = std::get<CalcResult>(outcome);
         EXPECT_NEAR(buckling::ReadNumber(result.value), expected, 0.05) << "scheme " << scheme;
-        EXPECT_EQ(result.symbol, force ? window::kForceSymbol : window::kDistributedSymbol)
-            << "scheme " << scheme;
-        EXPECT_EQ(result.unit, force ? window::kForceUnit : window::kDistributedUnit)
-            << "scheme " << scheme;
+        const Load& load = force ? kForce : kDistributed;
+        EXPECT_EQ(result.symbol, load.symbol) << "scheme " << scheme;
+        EXPECT_EQ(result.unit, load.unit) << "scheme " << scheme;
     }
 }
 

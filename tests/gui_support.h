@@ -35,11 +35,16 @@
 #include <vector>
 
 // The texts the tests expect, from their own copy.
-namespace expected = warning_texts::window;
+namespace expected = warning_texts;
 
 // A text of the tests' copy (tests/warning_texts.h), as Qt holds it.
 inline QString QText(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+// What a result of the load (0 a force, 1 a distributed load) speaks, with these digits.
+inline QString SpokenResult(std::size_t load, const QString& digits) {
+    return QText(expected::kSpokenResults.at(load)).replace(QStringLiteral("{}"), digits);
 }
 
 // Lets the test framework print Qt texts in its failure messages.

@@ -411,10 +411,7 @@ struct InfoRow {
 TEST_F(Form1Test, HelpAndAboutShowTheirLinesEachOnItsOwnLine) {
     const std::vector<InfoRow> rows{
         {"Command3", QText(expected::kHelpTitle), QTexts(expected::kHelpLines)},
-        {"Command2",
-         QText(expected::kAboutTitle),
-         {QText(expected::kAboutFirstLine), "", QText(expected::kAboutVersionLine),
-          QText(expected::kAboutDateLine)}},
+        {"Command2", QText(expected::kAboutTitle), QTexts(expected::kAboutLines)},
     };
     for (const auto& row : rows) {
         [&] { // a failed row ends only itself
@@ -427,11 +424,7 @@ TEST_F(Form1Test, HelpAndAboutShowTheirLinesEachOnItsOwnLine) {
             const QStringList shown = boxes[0].text.split('\n');
             ASSERT_EQ(shown.size(), row.lines.size());
             for (qsizetype i = 0; i < shown.size(); ++i) {
-                if (!row.lines[i].isEmpty()) {
-                    EXPECT_EQ(shown[i], row.lines[i]);
-                } else {
-                    EXPECT_FALSE(shown[i].trimmed().isEmpty()) << "the credit line";
-                }
+                EXPECT_EQ(shown[i], row.lines[i]);
             }
         }();
     }

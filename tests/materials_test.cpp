@@ -11,8 +11,8 @@
 
 namespace {
 
-using warning_texts::window::kMaterials;
-using warning_texts::window::kModuli;
+using warning_texts::kMaterials;
+using warning_texts::kModuli;
 
 struct MaterialRow {
     std::string_view name;

@@ -1,15 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Kravelon developers
 // SPDX-License-Identifier: MIT
 
-// The warnings the calculation gives, letter for letter as the user reads them. They are
-// written out apart from the program's own copy, so that a changed letter fails the tests.
+// The program's texts, letter for letter as the user reads or hears them, for every test:
+// the C++ tests read them here, the page's and the screen-reader tests as JSON
+// (tests/expected_texts.cpp). They are written out apart from the program's own copy, so
+// that a changed letter fails the tests. A text is written once; a list is in the order of
+// the program's own: tube then arbitrary section, force then distributed load.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace warning_texts {
 
+// The warnings the calculation gives.
 inline const std::string kNoSection = "Забыли о параметрах сечения?";
 inline const std::string kNoDiameter = "Забыли ввести наружный диаметр трубы";
 inline const std::string kNoThickness = "Забыли ввести толщину стенки";
@@ -18,116 +23,51 @@ inline const std::string kNoInertia = "А где момент инерции с�
 inline const std::string kNoModulus = "Забыли ввести модуль Юнга";
 inline const std::string kNoLength = "Забыли ввести длину стержня";
 inline const std::string kOutOfRange = "Слишком большие или слишком малые значения исходных данных";
-
 inline const std::array kAll{kNoSection, kNoDiameter, kNoThickness, kWallTooThick,
                              kNoInertia, kNoModulus,  kNoLength,    kOutOfRange};
 
-// ---- The window's other texts, for the C++ tests --------------------------------------
-// Captions, names and phrases, letter for letter as the user reads or hears them, apart
-// from the program's own copy like the warnings above.
-namespace window {
-
+// The window's title and captions, the boxes' titles, and an installed page's name.
+inline const std::string kAppName = "Кравелон";
 inline const std::string kTitle = "Кравелон стержня трубчатого сечения (I версия)";
 inline const std::string kWarningTitle = "Внимание!!!";
+inline const std::string kOk = "OK"; // the page's boxes' one button
+inline const std::string kModulusCaption = "Модуль Юнга, МПа";
+inline const std::string kLengthCaption = "Длина стержня, мм";
+inline const std::string kAboutButton = "О программе";
+inline const std::string kHelpButton = "HELP";
 
-// The section box: before a kind is chosen, the kinds, and what each brings.
+// The section box: its heading before a kind is chosen, the kinds, and what each brings.
 inline const std::string kSectionHeading = "Параметры сечения";
 inline const std::string kTube = "Труба";
 inline const std::string kArbitrary = "Произвольное сечение";
 inline const std::string kTubeHeading = "Размеры сечения трубы";
 inline const std::string kArbitraryHeading = "Минимальный главный момент инерции сечения";
 inline const std::string kDiameterSymbol = "D =";
-inline const std::string kWallSymbol = "s =";
 inline const std::string kInertiaSymbol = "I =";
-inline const std::string kMillimetres = "мм";
+inline const std::string kWallSymbol = "s =";
+inline const std::string kMillimetres = "мм"; // the diameter's and the wall's unit
 inline const std::string kInertiaUnit = "мм^4";
-// The boxes' names for screen readers.
-inline const std::string kDiameterBoxName = "Наружный диаметр D, мм";
-inline const std::string kWallBoxName = "Толщина стенки s, мм";
-inline const std::string kInertiaBoxName = "Минимальный главный момент инерции сечения I, мм⁴";
+inline const std::array kKinds{kTube, kArbitrary};
+inline const std::array kKindHeadings{kTubeHeading, kArbitraryHeading};
+inline const std::array kFirstSymbols{kDiameterSymbol, kInertiaSymbol};
+inline const std::array kFirstUnits{kMillimetres, kInertiaUnit};
 
+// The material list's rows and the modulus each pick writes.
 inline const std::string kMaterial = "Материал";
-inline const std::string kMaterialListName = "Список материалов";
-inline const std::string kModulusCaption = "Модуль Юнга, МПа";
-inline const std::string kLengthCaption = "Длина стержня, мм";
-inline const std::string kResultCaption = "Критическая нагрузка:";
-inline const std::string kResultName = "Критическая нагрузка"; // the result box, and what it says
-inline const std::string kAboutButton = "О программе";
-inline const std::string kHelpButton = "HELP";
-inline const std::string kHelpTitle = "Справка";
-inline const std::string kAboutTitle = "О программе";
+inline const std::array<std::string, 4> kMaterials{"Сталь", "Алюминий", "Медь", "Титан"};
+inline const std::array<std::string, 4> kModuli{"2e+5", "6.8e+4", "1e+5", "1.2e+5"};
 
-// The result's symbols and units: a force, a distributed load.
+// The result: its caption, and the symbol and unit of a force and of a distributed load.
+inline const std::string kResultName = "Критическая нагрузка"; // the result box's name too
+inline const std::string kResultCaption = kResultName + ":";
 inline const std::string kForceSymbol = "Fkr =";
 inline const std::string kForceUnit = "Н";
 inline const std::string kDistributedSymbol = "q =";
 inline const std::string kDistributedUnit = "Н/м";
+inline const std::array kResultSymbols{kForceSymbol, kDistributedSymbol};
+inline const std::array kResultUnits{kForceUnit, kDistributedUnit};
 
-// The material list, and the modulus each row writes.
-inline const std::array<std::string, 4> kMaterials{"Сталь", "Алюминий", "Медь", "Титан"};
-inline const std::array<std::string, 4> kModuli{"2e+5", "6.8e+4", "1e+5", "1.2e+5"};
-
-// What is spoken after a section pick, a material pick (steel, aluminium) and the tube
-// 50 x 5 mm of steel, 2 m long, on the first two schemes (with a point for the separator).
-inline const std::string kSpokenTube =
-    "Размеры сечения трубы: Наружный диаметр D, мм; Толщина стенки s, мм";
-inline const std::string kSpokenArbitrary = "Минимальный главный момент инерции сечения: "
-                                            "Минимальный главный момент инерции сечения I, мм⁴";
-inline const std::string kSpokenSteel = "Сталь, модуль Юнга 2e+5 МПа";
-inline const std::string kSpokenAluminium = "Алюминий, модуль Юнга 6.8e+4 МПа";
-inline const std::string kSpokenTubeForce = "Критическая нагрузка Fkr равно 89385.3 Н";
-inline const std::string kSpokenTubeDistributed = "Критическая нагрузка q равно 85027.6 Н/м";
-
-// The help box's lines, and the about box's but for the credit line.
-inline const std::array<std::string, 6> kHelpLines{
-    "Эта программа предназначена для",
-    "определения критических нагрузок различных стержней.",
-    "Вводите исходные данные в соответствующие окна.",
-    "Нажатием на вертикальные клавиши выбора схемы нагружения",
-    "и закрепления получите результат",
-    "Успеха",
-};
-inline const std::string kAboutFirstLine = "Кравелон стержня трубчатого сечения (I версия).";
-inline const std::string kAboutVersionLine = "Версия 1";
-inline const std::string kAboutDateLine = "30.03.2004г.";
-
-} // namespace window
-
-} // namespace warning_texts
-
-// The window's other texts, as the page's tests and the screen-reader sessions (Python and
-// JavaScript) expect them; tests/expected_texts.cpp hands them over as JSON.
-namespace warning_texts {
-
-inline const std::string kTitle = "Кравелон стержня трубчатого сечения (I версия)";
-inline const std::string kAppName = "Кравелон"; // an installed page's name
-inline const std::string kWarningTitle = "Внимание!!!";
-inline const std::string kOk = "OK"; // the page's boxes' one button
-
-// The section box before a kind is chosen, the kinds, and what each kind (tube, arbitrary
-// section) brings: the heading, the first box's symbol, unit and name, and the wall's.
-inline const std::string kSectionHeading = "Параметры сечения";
-inline const std::array<std::string, 2> kKinds{"Труба", "Произвольное сечение"};
-inline const std::array<std::string, 2> kKindHeadings{"Размеры сечения трубы",
-                                                      "Минимальный главный момент инерции сечения"};
-inline const std::array<std::string, 2> kFirstSymbols{"D =", "I ="};
-inline const std::array<std::string, 2> kFirstUnits{"мм", "мм^4"};
-inline const std::array<std::string, 2> kFirstBoxNames{
-    "Наружный диаметр D, мм", "Минимальный главный момент инерции сечения I, мм⁴"};
-inline const std::string kThickSymbol = "s =";
-inline const std::string kThickUnit = "мм";
-inline const std::string kThickBoxName = "Толщина стенки s, мм";
-
-inline const std::string kMaterial = "Материал";
-inline const std::string kModulusCaption = "Модуль Юнга, МПа";
-inline const std::string kLengthCaption = "Длина стержня, мм";
-inline const std::string kResultCaption = "Критическая нагрузка";
-// The result box's name: before a result, after a force and after a distributed load.
-inline const std::array<std::string, 3> kResultBoxNames{
-    "Критическая нагрузка", "Критическая нагрузка, Н", "Критическая нагрузка, Н/м"};
-inline const std::string kAboutButton = "О программе";
-inline const std::string kHelpButton = "HELP";
-
+// The help box and the about box, each titled and then line by line.
 inline const std::string kHelpTitle = "Справка";
 inline const std::array<std::string, 6> kHelpLines{
     "Эта программа предназначена для",
@@ -137,21 +77,13 @@ inline const std::array<std::string, 6> kHelpLines{
     "и закрепления получите результат",
     "Успеха",
 };
-inline const std::string kAboutTitle = "О программе";
+inline const std::string kAboutTitle = kAboutButton;
 inline const std::array<std::string, 4> kAboutLines{
-    "Кравелон стержня трубчатого сечения (I версия).",
+    kTitle + ".",
     "Авторы: команда разработчиков «Кравелона»",
     "Версия 1",
     "30.03.2004г.",
 };
-
-// The material list's rows and the moduli their picks write.
-inline const std::array<std::string, 4> kMaterials{"Сталь", "Алюминий", "Медь", "Титан"};
-inline const std::array<std::string, 4> kModuli{"2e+5", "6.8e+4", "1e+5", "1.2e+5"};
-
-// A result's symbol and unit: of a force, and of a distributed load.
-inline const std::array<std::string, 2> kSymbols{"Fkr =", "q ="};
-inline const std::array<std::string, 2> kUnits{"Н", "Н/м"};
 
 // The scheme buttons' names and descriptions, scheme 1 first.
 inline const std::array<std::string, 10> kSchemeNames{
@@ -180,17 +112,28 @@ inline const std::array<std::string, 10> kSchemeDescriptions{
     "Коэффициент приведения длины μ = 0,576", "Коэффициент приведения длины μ = 0,5",
 };
 
-// What is spoken after a pick of each kind, and of each material.
-inline const std::array<std::string, 2> kSpokenSections{
-    "Размеры сечения трубы: Наружный диаметр D, мм; Толщина стенки s, мм",
-    "Минимальный главный момент инерции сечения: Минимальный главный момент инерции сечения I, "
-    "мм⁴",
-};
-inline const std::array<std::string, 4> kSpokenModuli{
-    "Сталь, модуль Юнга 2e+5 МПа", "Алюминий, модуль Юнга 6.8e+4 МПа", "Медь, модуль Юнга 1e+5 МПа",
-    "Титан, модуль Юнга 1.2e+5 МПа"};
-// What is spoken after a result of a force and of a distributed load, "{}" standing for
-// the value's digits.
+// What screen readers are told: the boxes' names, and what a pick or a result speaks.
+inline const std::string kDiameterBoxName = "Наружный диаметр D, мм";
+inline const std::string kInertiaBoxName = "Минимальный главный момент инерции сечения I, мм⁴";
+inline const std::string kWallBoxName = "Толщина стенки s, мм";
+inline const std::string kMaterialListName = "Список материалов";
+inline const std::array kFirstBoxNames{kDiameterBoxName, kInertiaBoxName};
+// Before a result, after a force and after a distributed load.
+inline const std::array kResultBoxNames{kResultName, kResultName + ", " + kForceUnit,
+                                        kResultName + ", " + kDistributedUnit};
+// A section pick speaks the heading and the boxes it shows.
+inline const std::string kSpokenTube = kTubeHeading + ": " + kDiameterBoxName + "; " + kWallBoxName;
+inline const std::string kSpokenArbitrary = kArbitraryHeading + ": " + kInertiaBoxName;
+inline const std::array kSpokenSections{kSpokenTube, kSpokenArbitrary};
+// A material pick speaks what it wrote, as "Сталь, модуль Юнга 2e+5 МПа".
+inline const std::array<std::string, 4> kSpokenModuli = [] {
+    std::array<std::string, 4> spoken;
+    for (std::size_t i = 0; i < spoken.size(); ++i) {
+        spoken[i] = kMaterials[i] + ", модуль Юнга " + kModuli[i] + " МПа";
+    }
+    return spoken;
+}();
+// A result of a force and of a distributed load, "{}" standing for the value's digits.
 inline const std::array<std::string, 2> kSpokenResults{"Критическая нагрузка Fkr равно {} Н",
                                                        "Критическая нагрузка q равно {} Н/м"};
 

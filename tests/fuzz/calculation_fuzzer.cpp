@@ -164,8 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail(input, "value text \"" + result.value + '"');
         }
         const bool force = buckling::SchemeLoadKind(input.scheme) == buckling::LoadKind::Force;
-        if (result.symbol != (force ? window::kForceSymbol : window::kDistributedSymbol) ||
-            result.unit != (force ? window::kForceUnit : window::kDistributedUnit)) {
+        if (result.symbol != (force ? kForceSymbol : kDistributedSymbol) ||
+            result.unit != (force ? kForceUnit : kDistributedUnit)) {
             Fail(input, "symbol \"" + result.symbol + "\", unit \"" + result.unit + '"');
         }
     }
