@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "core/buckling.h"
+#include "core/decimal.h"
 
 #include <algorithm>
 #include <charconv>
@@ -253,26 +254,19 @@ double ReadNumber(std::string_view text, std::string_view decimalSeparator) {
 }
 
 std::string FormatResult(double value, std::string_view decimalSeparator) {
-    if (value == 0.0) {
-        value = 0.0; // a negative zero is written without its sign
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf"; // outside the contract
     }
-    // The longest fixed text of a double is 309 integer digits, the point and one digit.
-    char buffer[330];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    if (error != std::errc{}) {
-        return {};
+    const bool negative = value < 0; // outside the contract too, but written as it reads
+    const Decimal rounded = RoundToPlaces(ExactDecimal(value), 1);
+    std::string text = PlainText(rounded, 1, decimalSeparator);
+    if (negative) {
+        return "-" + text;
     }
-    const std::string_view fixed(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t point = fixed.find('.');
-    if (point == std::string_view::npos) {
-        return std::string(fixed); // not finite: outside this function's contract
+    if (LeadingPosition(rounded) < 0 || rounded.digits.empty()) {
+        text.erase(0, 1); // no integer digit when the integer part is 0
     }
-    const std::string_view integer = fixed.substr(0, point);
-    std::string out(integer == "0" ? std::string_view{} : integer);
-    out += decimalSeparator;
-    out += fixed.substr(point + 1);
-    return out;
+    return text;
 }
 
 } // namespace buckling
