@@ -66,9 +66,12 @@ public:
     bool AtEnd() const { return pos_ == text_.size(); }
     char Peek() const { return text_[pos_]; }
     void Next() {
-        ++pos_;
+        end_ = ++pos_;
         Skip();
     }
+    // Just past the last character taken, before the blanks after it.
+    std::size_t End() const { return end_; }
+    void SetEnd(std::size_t end) { end_ = end; }
     void Next(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             Next();
@@ -97,6 +100,7 @@ private:
     }
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::size_t end_ = 0;
 };
 
 std::int64_t ClampedAdd(std::int64_t a, std::int64_t b) {
@@ -172,11 +176,16 @@ std::int64_t ReadExponent(Cursor& in) {
     if (letter == 0) {
         return 0;
     }
+    const std::size_t beforeLetter = in.End();
     in.Next(letter);
     bool negative = false;
     if (!in.AtEnd() && (in.Peek() == '+' || in.Peek() == '-')) {
         negative = in.Peek() == '-';
         in.Next();
+    }
+    if (in.AtEnd() || !IsDigit(in.Peek())) {
+        in.SetEnd(beforeLetter); // the letter and sign were not part of the number
+        return 0;
     }
     std::int64_t exponent = 0;
     while (!in.AtEnd() && IsDigit(in.Peek())) {
@@ -242,15 +251,19 @@ double ReadNumber(std::string_view text) {
 }
 
 double ReadNumber(std::string_view text, std::string_view decimalSeparator) {
+    return ReadLeadingNumber(text, decimalSeparator).value;
+}
+
+NumberRead ReadLeadingNumber(std::string_view text, std::string_view decimalSeparator) {
     Cursor in(text);
     NumberParts parts;
     const std::string_view separator =
         IsTakenSeparator(decimalSeparator) ? decimalSeparator : std::string_view{};
     if (!ReadMantissa(in, separator, parts)) {
-        return 0.0;
+        return {};
     }
     parts.decimalExponent = ClampedAdd(parts.decimalExponent, ReadExponent(in));
-    return Convert(parts);
+    return {Convert(parts), in.End()};
 }
 
 std::string FormatResult(double value, std::string_view decimalSeparator) {
