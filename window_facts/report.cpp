@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace report {
 namespace {
@@ -326,7 +327,10 @@ std::string ReadValue(double value, std::string_view decimalSeparator) {
     const Decimal exact = buckling::ExactDecimal(value);
     const double magnitude = std::fabs(value);
     Decimal rounded;
-    for (int count = 1; count <= 17; ++count) { // 17 digits tell any two doubles apart
+    // The reader takes any text past the largest double as the largest double, so for it
+    // shorter digits, which round up past it, would read back too.
+    const int fewest = magnitude == std::numeric_limits<double>::max() ? 17 : 1;
+    for (int count = fewest; count <= 17; ++count) { // 17 digits tell any two doubles apart
         rounded = buckling::RoundToSignificant(exact, count);
         const std::string text = rounded.digits + "e" + std::to_string(rounded.exponent);
         if (rounded.digits.empty() || buckling::ReadNumber(text) == magnitude) {
