@@ -7,7 +7,9 @@
 // reads them with ReadNumber (the point or the locale's decimal separator, the one the
 // result is written with), checks them in a fixed order, applies Euler's formula
 // with the scheme's coefficient -> a CalcOutcome (one warning, or the value text
-// made by FormatResult with its symbol and unit) -> the window displays it.
+// made by FormatResult with its symbol and unit) -> the window displays it. The steps'
+// numbers come from CalcCriticalLoadNumbers, which CalcCriticalLoad is built on, for a
+// report of how the result came about.
 //
 // Standard C++ only: no toolkit, no locale, no state, no output. Texts are UTF-8.
 #pragma once

@@ -20,7 +20,7 @@ namespace {
 
 using buckling::CalcInput;
 using buckling::SectionKind;
-namespace expected = warning_texts::report;
+namespace expected = warning_texts::calc_report;
 
 const double kPi = std::acos(-1.0);
 constexpr std::array<double, 10> kMu{1, 0.725, 2, 1.12, 0.5, 0.365, 0.7, 0.433, 0.576, 0.5};

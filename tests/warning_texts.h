@@ -198,7 +198,7 @@ inline const std::array<std::string, 2> kSpokenResults{"Критическая �
 
 // ---- The report of a calculation, for the C++ tests ----------------------------------
 // Its headings, captions and phrases, letter for letter, apart from the program's own copy.
-namespace warning_texts::report {
+namespace warning_texts::calc_report {
 
 inline const std::string kInputsHeading = "Исходные данные";
 inline const std::string kTubeHeading = "Сечение: труба";
@@ -274,4 +274,4 @@ Fkr = π²EI/(μL)² = 89385,3 Н
 [F] = Fkr/n = 44693 Н
 )";
 
-} // namespace warning_texts::report
+} // namespace warning_texts::calc_report

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Prints the calculation's answer for a seeded set of random window inputs, one line a
-// case: the inputs, then the result or the warning. Two builds of the core (Linux and
-// Windows, say) must print the same bytes.
+// case: the inputs, then the result and the report's values, or the warning. Two builds of
+// the core (Linux and Windows, say) must print the same bytes.
 //
 //   calculation_cases [SEED [COUNT]]
 //
