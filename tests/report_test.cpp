@@ -65,9 +65,10 @@ std::string Written(double value, const std::string& separator = ",") {
 std::string OneDecimal(double value) {
     char text[400];
     std::snprintf(text, sizeof text, "%.1f", value);
-    std::string out = text;
-    out.replace(out.find('.'), 1, ",");
-    return out.rfind("0,", 0) == 0 ? out.substr(1) : out;
+    const std::string out = text;
+    const std::size_t point = out.find('.');
+    const std::string integer = out.substr(0, point);
+    return (integer == "0" ? "" : integer) + "," + out.substr(point + 1);
 }
 
 std::vector<std::string> LinesOf(const std::string& text) {
