@@ -7,11 +7,14 @@
 // reads them with ReadNumber (the point or the locale's decimal separator, the one the
 // result is written with), checks them in a fixed order, applies Euler's formula
 // with the scheme's coefficient -> a CalcOutcome (one warning, or the value text
-// made by FormatResult with its symbol and unit) -> the window displays it.
+// made by FormatResult with its symbol and unit) -> the window displays it. The steps'
+// numbers come from CalcCriticalLoadNumbers, which CalcCriticalLoad is built on, for a
+// report of how the result came about.
 //
 // Standard C++ only: no toolkit, no locale, no state, no output. Texts are UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +72,17 @@ double ReadNumber(std::string_view text, std::string_view decimalSeparator);
 // The same with '.' as the only decimal mark, for a caller that has no locale.
 double ReadNumber(std::string_view text);
 
+// A text's leading number, and how far the reader read: `used` is the count of the text's
+// bytes up to the number's last character (blanks within the number counted, those after
+// it not), 0 when there is no number. What follows was left unread.
+struct NumberRead {
+    double value = 0.0;
+    std::size_t used = 0;
+};
+
+// ReadNumber's reading, which also tells where it stopped.
+NumberRead ReadLeadingNumber(std::string_view text, std::string_view decimalSeparator);
+
 // Writes a finite, non-negative value rounded to one decimal place: the integer
 // digits (none when the integer part is 0), the separator, one digit.
 // No sign, no grouping, no exponent. The separator comes from the caller.
@@ -112,6 +126,30 @@ struct CalcResult {
 };
 
 using CalcOutcome = std::variant<CalcWarning, CalcResult>;
+
+// The numbers behind a result, each as the calculation has it. The checks stop at the
+// first that fails: its warning is kept, and the numbers it did not reach stay 0.
+struct CalcNumbers {
+    std::optional<CalcWarning> warning;
+    // The input texts as read, in CalcInput's order; a text the tube alone reads stays
+    // unread for another section.
+    NumberRead diamInert, thick, modulus, length;
+    double diameter = 0.0;     // tube: D, mm
+    double thickness = 0.0;    // tube: s, mm
+    double inner = 0.0;        // tube: d = D - 2s, mm
+    double inertia = 0.0;      // I, mm^4
+    double area = 0.0;         // tube: A, mm^2; an arbitrary section's is not given
+    double modulusValue = 0.0; // E, MPa (N/mm^2)
+    double lengthValue = 0.0;  // L, mm
+    double mu = 0.0;
+    double force = 0.0;     // F, N: for a distributed scheme, the whole load qL
+    double intensity = 0.0; // q, N/m
+    LoadKind load = LoadKind::Force;
+};
+
+// Reads the input texts with the given decimal separator beside the point, checks them in
+// order and computes, as CalcCriticalLoad does, for it is built on this.
+CalcNumbers CalcCriticalLoadNumbers(const CalcInput& input, std::string_view decimalSeparator);
 
 // Reads the input texts with the given decimal separator beside the point, checks them
 // in order and returns the first failed check's warning, or the critical force (force

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "core/buckling.h"
+#include "core/decimal.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,9 +66,12 @@ public:
     bool AtEnd() const { return pos_ == text_.size(); }
     char Peek() const { return text_[pos_]; }
     void Next() {
-        ++pos_;
+        end_ = ++pos_;
         Skip();
     }
+    // Just past the last character taken, before the blanks after it.
+    std::size_t End() const { return end_; }
+    void SetEnd(std::size_t end) { end_ = end; }
     void Next(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             Next();
@@ -96,6 +100,7 @@ private:
     }
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::size_t end_ = 0;
 };
 
 std::int64_t ClampedAdd(std::int64_t a, std::int64_t b) {
@@ -171,11 +176,16 @@ std::int64_t ReadExponent(Cursor& in) {
     if (letter == 0) {
         return 0;
     }
+    const std::size_t beforeLetter = in.End();
     in.Next(letter);
     bool negative = false;
     if (!in.AtEnd() && (in.Peek() == '+' || in.Peek() == '-')) {
         negative = in.Peek() == '-';
         in.Next();
+    }
+    if (in.AtEnd() || !IsDigit(in.Peek())) {
+        in.SetEnd(beforeLetter); // the letter and sign were not part of the number
+        return 0;
     }
     std::int64_t exponent = 0;
     while (!in.AtEnd() && IsDigit(in.Peek())) {
@@ -241,38 +251,35 @@ double ReadNumber(std::string_view text) {
 }
 
 double ReadNumber(std::string_view text, std::string_view decimalSeparator) {
+    return ReadLeadingNumber(text, decimalSeparator).value;
+}
+
+NumberRead ReadLeadingNumber(std::string_view text, std::string_view decimalSeparator) {
     Cursor in(text);
     NumberParts parts;
     const std::string_view separator =
         IsTakenSeparator(decimalSeparator) ? decimalSeparator : std::string_view{};
     if (!ReadMantissa(in, separator, parts)) {
-        return 0.0;
+        return {};
     }
     parts.decimalExponent = ClampedAdd(parts.decimalExponent, ReadExponent(in));
-    return Convert(parts);
+    return {Convert(parts), in.End()};
 }
 
 std::string FormatResult(double value, std::string_view decimalSeparator) {
-    if (value == 0.0) {
-        value = 0.0; // a negative zero is written without its sign
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf"; // outside the contract
     }
-    // The longest fixed text of a double is 309 integer digits, the point and one digit.
-    char buffer[330];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    if (error != std::errc{}) {
-        return {};
+    const bool negative = value < 0; // outside the contract too, but written as it reads
+    const Decimal rounded = RoundToPlaces(ExactDecimal(value), 1);
+    std::string text = PlainText(rounded, 1, decimalSeparator);
+    if (negative) {
+        return "-" + text;
     }
-    const std::string_view fixed(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t point = fixed.find('.');
-    if (point == std::string_view::npos) {
-        return std::string(fixed); // not finite: outside this function's contract
+    if (LeadingPosition(rounded) < 0 || rounded.digits.empty()) {
+        text.erase(0, 1); // no integer digit when the integer part is 0
     }
-    const std::string_view integer = fixed.substr(0, point);
-    std::string out(integer == "0" ? std::string_view{} : integer);
-    out += decimalSeparator;
-    out += fixed.substr(point + 1);
-    return out;
+    return text;
 }
 
 } // namespace buckling

@@ -101,6 +101,39 @@ struct SeparatorCase {
 };
 
 // Each box is read with the separator the result is written with, beside the point.
+// The numbers behind the worked tube: each from its formula, as a reader of the steps
+// would check them.
+TEST(CalcCriticalLoadNumbers, GivesTheStepsOfTheTube) {
+    const double pi = std::acos(-1.0);
+    const CalcInput input{kTube, "50", "5abc", "2e+5", "2000", 1};
+    const buckling::CalcNumbers n = buckling::CalcCriticalLoadNumbers(input, ",");
+    ASSERT_FALSE(n.warning);
+    EXPECT_EQ(n.thick.used, 1u); // "abc" was left unread
+    EXPECT_EQ(n.diameter, 50);
+    EXPECT_EQ(n.thickness, 5);
+    EXPECT_EQ(n.inner, 40);
+    EXPECT_NEAR(n.inertia, pi * (std::pow(50, 4) - std::pow(40, 4)) / 64, 1e-9);
+    EXPECT_NEAR(n.area, pi * (50 * 50 - 40 * 40) / 4, 1e-11);
+    EXPECT_EQ(n.mu, 0.725);
+    EXPECT_EQ(n.load, buckling::LoadKind::Distributed);
+    const double force = pi * pi * 2e5 * n.inertia / std::pow(0.725 * 2000, 2);
+    EXPECT_NEAR(n.force, force, force * 1e-14);
+    EXPECT_NEAR(n.intensity, force / 2, force * 1e-14); // per metre of a 2 m rod
+    // The result box shows the same number.
+    EXPECT_EQ(std::get<CalcResult>(CalcCriticalLoad(input, ",")).value,
+              buckling::FormatResult(n.intensity, ","));
+}
+
+TEST(CalcCriticalLoadNumbers, StopsAtTheFirstFailedCheck) {
+    const buckling::CalcNumbers n =
+        buckling::CalcCriticalLoadNumbers({kTube, "50", "5", "", "2000", 0}, ",");
+    ASSERT_TRUE(n.warning);
+    EXPECT_EQ(n.warning->text, kNoModulus);
+    EXPECT_GT(n.inertia, 0);
+    EXPECT_EQ(n.length.used, 0u); // the length was not reached
+    EXPECT_EQ(n.force, 0);
+}
+
 TEST(CalcCriticalLoad, ReadsEveryBoxWithTheGivenSeparator) {
     const std::string arabic = "\xD9\xAB";
     const std::string smallIe = "\xD0\xB5"; // Cyrillic

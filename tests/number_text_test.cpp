@@ -240,6 +240,45 @@ TEST(ReadNumber, HandlesMegabyteTexts) {
     });
 }
 
+struct LeadingCase {
+    std::string text;
+    std::string separator;
+    double value;
+    std::size_t used; // bytes up to the number's last character
+};
+
+TEST(ReadLeadingNumber, TellsWhereTheNumberEnds) {
+    const std::vector<LeadingCase> cases{
+        {"2,000", ".", 2, 1}, // a comma under a point locale ends the number
+        {"12abc", ",", 12, 2},
+        {"4.5", ",", 4.5, 3}, // the point is read beside the locale's comma
+        {"4,5", ",", 4.5, 3},
+        {" 12 \t\n", ",", 12, 3}, // blanks after the number are not counted
+        {"1 000", ",", 1000, 5},  // blanks within it are
+        {"2e+5", ",", 2e5, 4},
+        {"5\xD0\xB5"
+         "3 m",
+         ",", 5000, 4},    // the Cyrillic exponent letter, two bytes
+        {"5e", ",", 5, 1}, // a letter without digits is not part of it
+        {"5e+x", ",", 5, 1},
+        {"5.", ",", 5, 2},
+        {"1,2,3", ",", 1.2, 3}, // a second mark ends it
+        {"1\xD9\xAB"
+         "5",
+         "\xD9\xAB", 1.5, 4},
+        {"abc", ",", 0, 0},
+        {"-", ",", 0, 0},
+        {"", ",", 0, 0},
+        {"-7x", ",", -7, 2},
+    };
+    for (const auto& [text, separator, value, used] : cases) {
+        const buckling::NumberRead read = buckling::ReadLeadingNumber(text, separator);
+        EXPECT_EQ(read.value, value) << Shown(text);
+        EXPECT_EQ(read.used, used) << Shown(text);
+        EXPECT_EQ(read.value, ReadNumber(text, separator)) << Shown(text);
+    }
+}
+
 struct FormatCase {
     double value;
     std::string pointText; // the text with "." as separator

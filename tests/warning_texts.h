@@ -138,3 +138,83 @@ inline const std::array<std::string, 2> kSpokenResults{"Критическая �
                                                        "Критическая нагрузка q равно {} Н/м"};
 
 } // namespace warning_texts
+
+// ---- The report of a calculation, for the C++ tests ----------------------------------
+// Its headings, captions and phrases, letter for letter, apart from the program's own copy.
+namespace warning_texts::calc_report {
+
+inline const std::string kInputsHeading = "Исходные данные";
+inline const std::string kTubeHeading = "Сечение: труба";
+inline const std::string kArbitraryHeading = "Сечение: произвольное";
+inline const std::string kSchemeHeading = "Схема закрепления и нагружения";
+inline const std::string kLoadHeading = "Критическая нагрузка";
+inline const std::string kSlendernessHeading = "Гибкость и критическое напряжение";
+inline const std::string kEulerHeading = "Применимость формулы Эйлера";
+inline const std::string kSafetyHeading = "Допускаемая нагрузка";
+
+// The inputs' captions, each with its unit, before the text as typed.
+inline const std::string kDiameter = "Наружный диаметр D, мм: ";
+inline const std::string kThick = "Толщина стенки s, мм: ";
+inline const std::string kInertia = "Момент инерции сечения I, мм⁴: ";
+inline const std::string kModulus = "Модуль Юнга E, МПа: ";
+inline const std::string kLength = "Длина стержня L, мм: ";
+inline const std::string kLimit = "Предел пропорциональности σпц, МПа: ";
+inline const std::string kSafety = "Коэффициент запаса n: ";
+inline const std::string kLimitNotRead = "значение не прочитано: нужно положительное число";
+inline const std::string kSafetyNotRead = "значение не прочитано: нужно число не меньше 1";
+
+inline const std::string kNoArea =
+    "Площадь сечения не задана, поэтому гибкость λ и напряжение σкр не вычисляются, "
+    "а применимость формулы Эйлера не проверяется.";
+inline const std::string kZeroInertia =
+    "Стенка так тонка, что момент инерции в пределах точности чисел равен 0: гибкость λ, "
+    "напряжение σкр и применимость формулы Эйлера не вычисляются.";
+inline const std::string kEulerRule =
+    "Формула Эйлера верна, пока критическое напряжение σкр не выше предела "
+    "пропорциональности материала σпц, то есть при λ ≥ λпред = π·√(E/σпц). Например, для "
+    "стали Ст3 σпц = 200 МПа, и λпред ≈ 100 при E = 2·10⁵ МПа.";
+inline const std::string kEulerHolds = "формула Эйлера применима.";
+// "{σкр}" and "{σпц}" stand for the two stresses' digits.
+inline const std::string kEulerFails =
+    "формула Эйлера неприменима: σкр = {σкр} МПа выше σпц = {σпц} МПа, и сила Эйлера "
+    "завышает нагрузку, которую выдерживает стержень.";
+
+// The tube 50 x 5 mm of steel, 2000 mm long, on scheme 1, with a decimal comma, a limit of
+// proportionality of 200 MPa and a safety factor of 2.
+inline const std::string kWorkedExample = R"(Исходные данные
+Наружный диаметр D, мм: «50» — прочитано как 50
+Толщина стенки s, мм: «5» — прочитано как 5
+Модуль Юнга E, МПа: «2e+5» — прочитано как 200000
+Длина стержня L, мм: «2000» — прочитано как 2000
+
+Сечение: труба
+D = 50 мм
+s = 5 мм
+d = D − 2s = 40 мм
+I = π(D⁴ − d⁴)/64 = 181132 мм⁴
+A = π(D² − d²)/4 = 706,9 мм²
+i = √(I/A) = 16,01 мм
+
+Схема закрепления и нагружения
+Схема 1: сосредоточенная сила сверху; низ — шарнир, верх — шарнир, закреплённый от бокового смещения
+Коэффициент приведения длины μ = 1
+μL = 2000 мм
+
+Критическая нагрузка
+Fkr = π²EI/(μL)² = 89385,3 Н
+
+Гибкость и критическое напряжение
+λ = μL/i = 124,9
+σкр = Fkr/A = π²E/λ² = 126,5 МПа
+
+Применимость формулы Эйлера
+Предел пропорциональности σпц, МПа: «200» — прочитано как 200
+λпред = π·√(E/σпц) = 99,35
+λ = 124,9 ≥ λпред = 99,35: формула Эйлера применима.
+
+Допускаемая нагрузка
+Коэффициент запаса n: «2» — прочитано как 2
+[F] = Fkr/n = 44693 Н
+)";
+
+} // namespace warning_texts::calc_report

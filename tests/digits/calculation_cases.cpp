@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Prints the calculation's answer for a seeded set of random window inputs, one line a
-// case: the inputs, then the result or the warning. Two builds of the core (Linux and
-// Windows, say) must print the same bytes.
+// case: the inputs, then the result and the report's values, or the warning. Two builds of
+// the core (Linux and Windows, say) must print the same bytes.
 //
 //   calculation_cases [SEED [COUNT]]
 //
@@ -12,6 +12,7 @@
 // draw is a statement of its own, or the last of an expression: compilers evaluate the
 // operands of + or * and the arguments of a call in different orders (g++ and clang do).
 #include "core/buckling.h"
+#include "window_facts/report.h"
 
 #include <array>
 #include <bit>
@@ -131,6 +132,27 @@ std::string WithSeparator(std::string text, std::string_view separator) {
     return text;
 }
 
+// The report's values of a result: the inputs as read, I, A, F, i, λ, σкр and λпред for a
+// limit of 200 MPa, as the report writes them.
+std::string ReportValues(const CalcInput& input, std::string_view separator) {
+    const buckling::CalcNumbers n = buckling::CalcCriticalLoadNumbers(input, separator);
+    std::string line;
+    const auto add = [&line](const std::string& value) { line.append("\t").append(value); };
+    for (const buckling::NumberRead& read : {n.diamInert, n.thick, n.modulus, n.length}) {
+        add(report::ReadValue(read.value, separator) + "/" + std::to_string(read.used));
+    }
+    for (const double value : {n.inertia, n.area, n.force}) {
+        add(report::Number(value, separator));
+    }
+    if (const auto figures = report::TubeSlenderness(n)) {
+        for (const double value : {figures->radius, figures->slenderness, figures->stress}) {
+            add(report::Number(value, separator));
+        }
+    }
+    add(report::Number(report::LimitSlenderness(n.modulusValue, 200), separator));
+    return line;
+}
+
 constexpr std::array<std::string_view, 3> kSeparators{".", ",", "\xD9\xAB"}; // U+066B
 constexpr std::array<std::string_view, 3> kSections{"none", "tube", "arbitrary"};
 
@@ -173,6 +195,7 @@ int main(int argc, char** argv) {
         const auto outcome = buckling::CalcCriticalLoad(input, separator);
         if (const auto* result = std::get_if<buckling::CalcResult>(&outcome)) {
             line.append(result->value + "\t" + result->symbol + "\t" + result->unit);
+            line.append(ReportValues(input, separator));
         } else {
             line.append("warning\t" + std::get<buckling::CalcWarning>(outcome).text);
         }

@@ -55,6 +55,14 @@ void Check(std::string_view text, std::optional<std::string_view> separator) {
         separator ? buckling::ReadNumber(text, *separator) : buckling::ReadNumber(text);
     const double expected =
         separator ? reference::ReadNumber(text, *separator) : reference::ReadNumber(text);
+    // The leading reading agrees, and stops where it says: the text cut there reads alike.
+    const buckling::NumberRead read = buckling::ReadLeadingNumber(text, separator.value_or(""));
+    if (read.used > text.size() || !SameBits(read.value, value) ||
+        !SameBits(buckling::ReadNumber(text.substr(0, read.used), separator.value_or("")), value)) {
+        std::fprintf(stderr, "ReadLeadingNumber: %zu of %zu bytes read as %.17g, not %.17g\n",
+                     read.used, text.size(), read.value, value);
+        std::abort();
+    }
     if (std::isfinite(value) && SameBits(value, expected)) {
         return;
     }
