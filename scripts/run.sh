@@ -6,18 +6,20 @@
 #
 #   run.sh          the desktop program
 #   run.sh --web [--port N]
-#                   the web page, built into build/web/site and served on 127.0.0.1:8025
-#                   (or --port, or PORT) until Ctrl+C
+#                   the web page alone, with only what it needs set up (no test's tools),
+#                   built into build-web-page/web/site and served on 127.0.0.1:8025 (or
+#                   --port, or PORT) until Ctrl+C
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
 if [ "${1:-}" = --web ]; then
     shift
-    cmake --preset default
-    cmake --build --preset default --target web_page
-    exec node web/serve.mjs build/web/site "$@"
+    scripts/setup.sh --web
+    cmake --preset web-page
+    cmake --build --preset web-page
+    exec node web/serve.mjs build-web-page/web/site "$@"
 fi
+scripts/setup.sh
 cmake --preset default
 cmake --build --preset default --target kravelon
 exec build/app/kravelon

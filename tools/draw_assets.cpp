@@ -9,7 +9,9 @@
 //                                 and the window's own as it reads them: scheme0.pgm ..
 //                                 scheme9.pgm, icon.ppm
 //     draw_assets <folder> 2 3   ->   the same, and scheme0@2x.png .. scheme9@3x.png for
-//                                 the web page's screens of those ratios
+//                                 the web page's screens of those ratios, and the page's
+//                                 own icons: icon-180.png, icon-192.png, icon-512.png and
+//                                 icon-maskable.png (512, for launchers that crop it)
 //
 // The pictures are committed to assets/; this program is the only way they are
 // made, so a changed picture is a changed line in ui/picture_drawing.cpp, never a
@@ -31,6 +33,10 @@ namespace {
 // Sides of the icon theme's fixed-size icons, pixels, as the build installs them; the
 // window's own 32 among them.
 constexpr int kThemeSides[] = {KRAVELON_ICON_SIDES};
+// Sides the web page's icons take beside those: an iPhone's home screen (180) and what an
+// installed web app asks for (192, 512).
+constexpr int kPageSides[] = {180, 192, 512};
+constexpr int kMaskableSide = 512;
 
 bool Save(const QImage& image, const QDir& folder, const QString& name,
           const char* format = "PNG") {
@@ -117,5 +123,14 @@ int main(int argc, char* argv[]) {
              ok;
     }
     ok = SaveSvg(folder, QStringLiteral("icon.svg")) && ok;
+    if (!ratios.isEmpty()) {
+        for (int side : kPageSides) {
+            ok = Save(pictures::DrawIcon(side), folder, QStringLiteral("icon-%1.png").arg(side)) &&
+                 ok;
+        }
+        ok = Save(pictures::DrawMaskableIcon(kMaskableSide), folder,
+                  QStringLiteral("icon-maskable.png")) &&
+             ok;
+    }
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

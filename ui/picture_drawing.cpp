@@ -613,4 +613,17 @@ QImage DrawIcon(int side) {
     return own ? ToIconPalette(image) : image;
 }
 
+QImage DrawMaskableIcon(int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(IconGround));
+    // The design's square is the one inscribed in the kept circle, its corners on it.
+    const double inner = std::floor(side * 0.8 / std::numbers::sqrt2);
+    QPainter p(&image);
+    p.translate((side - inner) / 2, (side - inner) / 2);
+    p.scale(inner / kIconSide, inner / kIconSide);
+    PaintIcon(p, true);
+    p.end();
+    return image;
+}
+
 } // namespace pictures

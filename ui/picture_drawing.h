@@ -56,6 +56,11 @@ QString CoefficientLine(int scheme);
 // assets/icon.png; at other sides the same design in full colour with smoothed edges.
 QImage DrawIcon(int side);
 
+// Draws the icon `side` pixels square for a launcher that crops it to a shape of its own (a
+// circle, a rounded square): the icon's ground to every edge, the design whole inside the
+// circle of 80 % of the side about the centre, which every such shape keeps.
+QImage DrawMaskableIcon(int side);
+
 // Paints the icon's design onto a 32 x 32 unit canvas; `smooth` turns on antialiasing.
 // DrawIcon uses it, and so can a vector device for a scalable copy of the icon.
 void PaintIcon(QPainter& p, bool smooth);

@@ -476,6 +476,65 @@ pageTest('installable (in Chromium), and a new build replaces the old cache', as
     }
 }, { own: true });
 
+// An icon as the browser loads it: its pixel size, and for a maskable one whether every
+// pixel outside the circle a launcher keeps (80 % of the side) is the one opaque ground.
+async function loadedIcon(page, src) {
+    return page.evaluate(async (src) => {
+        const response = await fetch(src);
+        if (!response.ok) {
+            return { status: response.status };
+        }
+        const blob = await response.blob();
+        if (blob.type === 'image/svg+xml') {
+            return { status: response.status, type: blob.type };
+        }
+        const image = await createImageBitmap(blob);
+        const canvas = Object.assign(document.createElement('canvas'), { width: image.width, height: image.height });
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const { data } = context.getImageData(0, 0, image.width, image.height);
+        const ground = data.slice(0, 4).join();
+        let groundToTheEdges = data[3] === 255;
+        const centre = image.width / 2;
+        for (let y = 0; y < image.height && groundToTheEdges; ++y) {
+            for (let x = 0; x < image.width; ++x) {
+                const outside = Math.hypot(x + 0.5 - centre, y + 0.5 - centre) > 0.4 * image.width;
+                if (outside && data.slice(4 * (y * image.width + x), 4 * (y * image.width + x) + 4).join() !== ground) {
+                    groundToTheEdges = false;
+                    break;
+                }
+            }
+        }
+        return { status: response.status, type: blob.type, sizes: `${image.width}x${image.height}`, groundToTheEdges };
+    }, src);
+}
+
+pageTest('the icons an installed app and a home screen take load at the sizes they claim', async (page) => {
+    const manifest = JSON.parse(await readFile(join(site, 'manifest.webmanifest'), 'utf8'));
+    const pngs = [];
+    for (const icon of manifest.icons) {
+        const loaded = await loadedIcon(page, icon.src);
+        assert.equal(loaded.status, 200, icon.src);
+        assert.equal(loaded.type, icon.type, icon.src);
+        if (icon.type === 'image/png') {
+            assert.equal(loaded.sizes, icon.sizes, `${icon.src}'s size`);
+            pngs.push({ sizes: icon.sizes, purpose: icon.purpose ?? 'any', ...loaded });
+        }
+    }
+    const plain = pngs.filter((icon) => icon.purpose === 'any').map((icon) => icon.sizes);
+    for (const sizes of ['192x192', '512x512']) {
+        assert.ok(plain.includes(sizes), `an icon of ${sizes} among ${plain}`);
+    }
+    const maskable = pngs.filter((icon) => icon.purpose === 'maskable');
+    assert.deepEqual(maskable.map((icon) => icon.sizes), ['512x512']);
+    assert.ok(maskable[0].groundToTheEdges, 'the maskable icon\'s design inside its safe zone, on its ground');
+
+    const touch = await page.$eval('head link[rel="apple-touch-icon"]', (e) => e.getAttribute('href'));
+    assert.equal((await loadedIcon(page, touch)).sizes, '180x180');
+    const theme = await page.$eval('head meta[name="theme-color"]', (e) => e.content);
+    assert.equal(theme.toLowerCase(), manifest.theme_color.toLowerCase());
+});
+
 pageTest('narrow, with touch, at 390 CSS px', async (page) => {
     await ready(page);
     await page.tap(id('Option1(0)'));

@@ -13,7 +13,9 @@ set(drawn ${SITE}.drawn)
 file(REMOVE_RECURSE ${drawn})
 execute_process(COMMAND ${DRAW_ASSETS} ${drawn} 2 3 COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB schemes ${drawn}/scheme*.png)
-file(COPY ${schemes} ${drawn}/icon.png ${drawn}/icon-256.png ${drawn}/icon.svg DESTINATION ${SITE})
+file(COPY ${schemes} ${drawn}/icon.png ${drawn}/icon-180.png ${drawn}/icon-192.png
+    ${drawn}/icon-256.png ${drawn}/icon-512.png ${drawn}/icon-maskable.png ${drawn}/icon.svg
+    DESTINATION ${SITE})
 file(REMOVE_RECURSE ${drawn})
 file(COPY ${WASM} ${SOURCE}/../kravelon_core.mjs ${SOURCE}/page.mjs DESTINATION ${SITE})
 

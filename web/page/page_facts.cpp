@@ -227,7 +227,12 @@ std::string Manifest() {
            "  \"background_color\": \"#f0f0f0\",\n"
            "  \"theme_color\": \"#f0f0f0\",\n"
            "  \"icons\": [\n"
+           "    { \"src\": \"icon-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\" },\n"
            "    { \"src\": \"icon-256.png\", \"sizes\": \"256x256\", \"type\": \"image/png\" },\n"
+           "    { \"src\": \"icon-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\" },\n"
+           "    { \"src\": \"icon-maskable.png\", \"sizes\": \"512x512\", \"type\": "
+           "\"image/png\",\n"
+           "      \"purpose\": \"maskable\" },\n"
            "    { \"src\": \"icon.svg\", \"sizes\": \"any\", \"type\": \"image/svg+xml\" }\n"
            "  ]\n}\n";
 }
@@ -262,7 +267,8 @@ bool WriteIndexHtml(const std::string& folder, const char* markupFile) {
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: page_facts <existing output folder> <index.html.in> <page.css>\n");
+        std::fprintf(stderr,
+                     "usage: page_facts <existing output folder> <index.html.in> <page.css>\n");
         return EXIT_FAILURE;
     }
     const std::string folder = argv[1];
