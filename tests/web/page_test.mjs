@@ -649,6 +649,8 @@ for (const [width, height] of [[360, 740], [390, 844], [430, 932]]) {
                 assert.ok(seen.inside && seen.hit, `scheme ${scheme}: ${name} in view at ${seen.box}`);
             }
             assert.ok(await text(page, 'Label8'), `scheme ${scheme}: a unit`);
+            assert.ok(await page.$eval(id('txtResult'), (e) => e.scrollWidth <= e.clientWidth),
+                      `scheme ${scheme}: the value is shown whole`);
         }
         // Every control the keyboard reaches is scrolled clear of the result's bar.
         await page.$eval(id('Option1(0)'), (e) => e.focus());
