@@ -547,8 +547,8 @@ const block = (page) => page.evaluate(() => {
         img.naturalWidth / img.getBoundingClientRect().width / devicePixelRatio);
     return { scale: r.width / form.offsetWidth, tall: r.height / form.offsetHeight,
              share: Math.max(r.width / innerWidth, r.height / innerHeight),
-             scrolls: document.documentElement.scrollWidth > innerWidth ||
-                 document.documentElement.scrollHeight > innerHeight,
+             across: document.documentElement.scrollWidth > innerWidth,
+             down: document.documentElement.scrollHeight > innerHeight,
              smallest: Math.min(...shown.map((e) => parseFloat(getComputedStyle(e).fontSize) * e.currentCSSZoom)),
              sharpest: Math.min(...pictures) };
 });
@@ -559,7 +559,7 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 1920, height: 108
         const drawn = await block(page);
         assert.ok(Math.abs(drawn.scale - drawn.tall) < 0.005, `the design's proportions: ${drawn.scale}, ${drawn.tall}`);
         assert.ok(drawn.share >= 0.6, `the block fills ${drawn.share} of the viewport`);
-        assert.equal(drawn.scrolls, false, 'the page does not scroll');
+        assert.deepEqual([drawn.across, drawn.down], [false, false], 'the page does not scroll');
         assert.ok(drawn.smallest >= 14, `the smallest text is ${drawn.smallest} px`);
         assert.ok(drawn.sharpest >= 0.99, `the pictures have ${drawn.sharpest} pixels to a screen pixel`);
         // The window's geometry, scaled as a whole: a control's box on the screen is its box
@@ -581,25 +581,52 @@ for (const viewport of [{ width: 1280, height: 800 }, { width: 1920, height: 108
     }, { viewport });
 }
 
-// The user's default font size (Chromium's own protocol sets it) wins over the fit: the
-// block grows past the viewport, and the page scrolls.
+// The user's default font size, which Chromium's own protocol sets (to `size` px).
+async function setFontSize(page, size) {
+    const client = await page.createCDPSession();
+    await client.send('Page.setFontSizes', { fontSizes: { standard: size } });
+    await page.waitForFunction((px) => getComputedStyle(document.documentElement).fontSize === px, {}, `${size}px`);
+    await client.detach();
+}
+
+// Which layout a viewport gets, at the default font size and at a larger one: the window's
+// block only where it fits across at its font floor, one column short of that; sideways the
+// page never scrolls. The rows at 24 px run in Chromium only.
+for (const [width, height, font, layout] of [[800, 600, 16, 'narrow'], [900, 700, 16, 'narrow'],
+                                             [940, 700, 16, 'narrow'], [960, 700, 16, 'wide'], [960, 500, 16, 'wide'],
+                                             [1024, 768, 16, 'wide'], [1280, 800, 16, 'wide'],
+                                             [1280, 800, 24, 'narrow'], [1600, 900, 24, 'wide']]) {
+    pageTest(`at ${width} x ${height} with a ${font} px default font: the ${layout} layout, no sideways scroll`, async (page) => {
+        if (font !== 16) {
+            if (engine !== 'chromium') {
+                return;
+            }
+            await setFontSize(page, font);
+        }
+        await ready(page);
+        await page.click(id('Option1(0)'));
+        const bar = await page.$eval(id('txtResult'), (e) => getComputedStyle(e.parentElement).position);
+        assert.equal(bar === 'fixed' ? 'narrow' : 'wide', layout, `the result's row is ${bar}`);
+        const drawn = await block(page);
+        assert.equal(drawn.across, false, 'no sideways scroll');
+        assert.ok(drawn.smallest >= Math.max(14, font * 0.875) - 0.01, `the smallest text is ${drawn.smallest} px`);
+    }, { viewport: { width, height } });
+}
+
+// The user's default font size wins over the fit in height: where the wide layout holds at
+// 24 px, the block grows past the viewport's height, and the page scrolls down, not across.
 pageTest('wide: a larger default font size grows the block (in Chromium)', async (page) => {
     if (engine !== 'chromium') {
         return;
     }
     const before = await block(page);
-    const client = await page.createCDPSession();
-    await client.send('Page.setFontSizes', { fontSizes: { standard: 24 } });
-    await page.waitForFunction((scale) => {
-        const form = document.getElementById('Form1');
-        return form.getBoundingClientRect().width / form.offsetWidth > scale + 0.01;
-    }, {}, before.scale);
+    await setFontSize(page, 24);
     const after = await block(page);
+    assert.ok(after.scale > before.scale + 0.01, `the scale from ${before.scale} to ${after.scale}`);
     assert.ok(after.smallest >= 24 * 0.875 - 0.01, `the smallest text is ${after.smallest} px at a 24 px default`);
-    assert.equal(after.scrolls, true, 'the page scrolls');
+    assert.deepEqual([after.across, after.down], [false, true], 'the page scrolls down only');
     assert.ok(after.sharpest >= 0.99, `the pictures have ${after.sharpest} pixels to a screen pixel`);
-    await client.detach();
-}, { viewport: { width: 1280, height: 800 } });
+}, { viewport: { width: 1600, height: 900 } });
 
 // A finger gets the touch layout at any width: a tablet, a phone held sideways (Chromium's
 // touch emulation makes the pointer coarse; Firefox's leaves it fine).
