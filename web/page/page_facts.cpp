@@ -210,6 +210,12 @@ std::string IndexHtml(std::string_view markup) {
         {"aboutButton", text(texts::kAboutButton)},
         {"helpButton", text(texts::kHelpButton)},
         {"helpTitle", text(texts::kHelpTitle)},
+        {"reportTitle", text(texts::kReportTitle)},
+        {"limitCaption", text(texts::kProportionalLimitCaption)},
+        {"safetyCaption", text(texts::kSafetyFactorCaption)},
+        {"copyReport", text(texts::kCopyReport)},
+        {"printReport", text(texts::kPrintReport)},
+        {"reportLink", text(texts::kReportLink)},
     };
     return page_template::Fill(markup, values, lists);
 }
