@@ -3,7 +3,9 @@
 
 // Takes the README's pictures of the web page in headless Chromium after the worked
 // example (a steel tube 50 x 5 mm, 2 m long, on the first scheme), typed and pressed:
-// docs/page-wide.png (the window's layout) and docs/page-narrow.png (a phone, 390 CSS px).
+// docs/page-wide.png (the window's layout) and docs/page-narrow.png (a phone, 390 CSS px);
+// then, with the report opened and its two boxes filled, docs/page-report-wide.png and
+// docs/page-report-narrow.png.
 //
 //   node tools/page_screenshot.mjs SITE_FOLDER        (puppeteer-core from tests/web)
 import { resolve } from 'node:path';
@@ -36,6 +38,16 @@ for (const [name, viewport, touch] of [
     await press('[id="Command1(0)"]');
     await page.evaluate(() => document.activeElement.blur());
     await page.screenshot({ path: fileURLToPath(new URL(name, docs)), fullPage: true });
+    // The report opened, with a limit of proportionality and a safety factor typed.
+    await page.$eval('#report summary', (summary) => summary.scrollIntoView({ block: 'center' }));
+    await press('#report summary');
+    for (const [id, text] of [['txtSigmaPc', '200'], ['txtSafety', '2']]) {
+        await page.$eval(`#${id}`, (box) => box.scrollIntoView({ block: 'center' }));
+        await press(`#${id}`);
+        await page.keyboard.type(text);
+    }
+    await page.evaluate(() => document.activeElement.blur());
+    await page.screenshot({ path: fileURLToPath(new URL(name.replace('page-', 'page-report-'), docs)), fullPage: true });
     await page.close();
 }
 await browser.close();

@@ -630,6 +630,10 @@ pageTest('the report: opened, read, its boxes edited, kept through a warning', a
     assert.ok(shown.startsWith(`${report.inputsHeading}\n`), shown);
     assert.ok(shown.endsWith(`${report.eulerHeading}\n${withSeparator(report.eulerRule)}\n`), 'the rule in words');
     assert.deepEqual(await verdicts(page), Array(2).fill(tubeVerdict('124.9', '126.5')));
+    if (engine === 'chromium') { // what the browser hands a screen reader, by its own protocol
+        const node = await page.accessibility.snapshot({ root: await page.$('#txtResult') });
+        assert.equal(node.description, tubeVerdict('124.9', '126.5'));
+    }
     // Each key typed shows at once.
     await type(page, 'txtSigmaPc', '200');
     await type(page, 'txtSafety', '2');
