@@ -687,16 +687,27 @@ pageTest('Copy puts the whole report on the clipboard as plain text', async (pag
     await openReport(page);
     await type(page, 'txtSigmaPc', '200');
     await type(page, 'txtSafety', '2');
-    const expected = withSeparator(report.workedExample);
-    await page.click('#cmdCopyReport');
-    // The clipboard is written asynchronously: pasted again until it holds the report, or
-    // what it holds after 5 s.
-    let held = await pasted(page);
-    for (const start = Date.now(); held !== expected && Date.now() - start < 5000;) {
-        await new Promise((resolve) => setTimeout(resolve, 100));
-        held = await pasted(page);
+    // The asynchronous clipboard; where it refuses, and where there is none (a page served
+    // over plain HTTP), the document's copy command.
+    const ways = {
+        'the clipboard': () => {},
+        'a refusal': () => { navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError')); },
+        'no clipboard': () => Object.defineProperty(navigator, 'clipboard', { value: undefined }),
+    };
+    for (const [way, take] of Object.entries(ways)) {
+        await copy(page, way); // something else on the clipboard first
+        await page.evaluate(take);
+        const expected = withSeparator(report.workedExample);
+        await page.click('#cmdCopyReport');
+        // The clipboard may be written asynchronously: pasted again until it holds the
+        // report, or what it holds after 5 s.
+        let held = await pasted(page);
+        for (const start = Date.now(); held !== expected && Date.now() - start < 5000;) {
+            await new Promise((resolve) => setTimeout(resolve, 100));
+            held = await pasted(page);
+        }
+        assert.equal(held, expected, way);
     }
-    assert.equal(held, expected);
 }, { context: true });
 
 // The inputs as a user sees them: the section kind, the six boxes, the result.
