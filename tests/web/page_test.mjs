@@ -821,7 +821,21 @@ pageTest('Print prints the report and the inputs only', async (page) => {
 pageTest('axe: no violations with the report open, wide and narrow', async (page) => {
     await openReport(page);
     await axe(page);
-    await page.setViewport(narrow);
-    await page.$eval('#report', (e) => e.scrollIntoView());
-    await axe(page);
+    // On a phone (a page of its own: a touch screen is set before the page loads), every
+    // control of the report a 44 px target within the width.
+    const phone = await open(browser, narrow);
+    try {
+        await openReport(phone);
+        await axe(phone);
+        for (const name of ['report-title', 'txtSigmaPc', 'txtSafety', 'cmdCopyReport', 'cmdPrintReport', 'lnkReport']) {
+            const box = await phone.$eval(id(name), (e) => {
+                const r = e.getBoundingClientRect();
+                return { height: r.height, left: r.left, right: r.right };
+            });
+            assert.ok(box.height >= 44 && box.left >= 0 && box.right <= narrow.width, `${name}: ${JSON.stringify(box)}`);
+        }
+        assert.deepEqual(phone.errors, []);
+    } finally {
+        await phone.close();
+    }
 });
