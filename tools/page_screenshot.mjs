@@ -3,9 +3,11 @@
 
 // Takes the README's pictures of the web page in headless Chromium after the worked
 // example (a steel tube 50 x 5 mm, 2 m long, on the first scheme), typed and pressed:
-// docs/page-wide.png (the window's layout) and docs/page-narrow.png (a phone, 390 CSS px);
-// then, with the report opened and its two boxes filled, docs/page-report-wide.png and
-// docs/page-report-narrow.png.
+// docs/page-wide.png (the window's layout, scaled to a 1920 x 1080 screen), docs/page-narrow.png
+// (a phone, 390 CSS px: what is in view after the press, the result's bar at the bottom) and
+// docs/page-dark.png (the same phone in a dark colour scheme); then, with the report opened
+// and its two boxes filled, the whole page wide and on the phone in the light scheme:
+// docs/page-report-wide.png and docs/page-report-narrow.png.
 //
 //   node tools/page_screenshot.mjs SITE_FOLDER        (puppeteer-core from tests/web)
 import { resolve } from 'node:path';
@@ -18,12 +20,15 @@ const docs = new URL('../docs/', import.meta.url);
 const server = await serve(site, 0);
 const browser = await launch({ language: 'ru', args: ['--hide-scrollbars'] });
 
-for (const [name, viewport, touch] of [
-    ['page-wide.png', { width: 751, height: 503 }, false],
-    ['page-narrow.png', { width: 390, height: 844, isMobile: true, hasTouch: true }, true],
+const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
+for (const [name, viewport, touch, scheme] of [
+    ['page-wide.png', { width: 1920, height: 1080 }, false, 'light'],
+    ['page-narrow.png', phone, true, 'light'],
+    ['page-dark.png', phone, true, 'dark'],
 ]) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
+    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
     await page.goto(server.url, { waitUntil: 'load' });
     await page.waitForFunction(() => document.documentElement.dataset.core === 'ready');
     const press = (selector) => (touch ? page.tap(selector) : page.click(selector));
@@ -37,17 +42,20 @@ for (const [name, viewport, touch] of [
     await page.$eval('[id="Command1(0)"]', (button) => button.scrollIntoView({ block: 'center' }));
     await press('[id="Command1(0)"]');
     await page.evaluate(() => document.activeElement.blur());
-    await page.screenshot({ path: fileURLToPath(new URL(name, docs)), fullPage: true });
-    // The report opened, with a limit of proportionality and a safety factor typed.
-    await page.$eval('#report summary', (summary) => summary.scrollIntoView({ block: 'center' }));
-    await press('#report summary');
-    for (const [id, text] of [['txtSigmaPc', '200'], ['txtSafety', '2']]) {
-        await page.$eval(`#${id}`, (box) => box.scrollIntoView({ block: 'center' }));
-        await press(`#${id}`);
-        await page.keyboard.type(text);
+    await page.screenshot({ path: fileURLToPath(new URL(name, docs)), fullPage: !touch });
+    if (scheme === 'light') {
+        // The report opened, with a limit of proportionality and a safety factor typed.
+        await page.$eval('#report summary', (summary) => summary.scrollIntoView({ block: 'center' }));
+        await press('#report summary');
+        for (const [id, text] of [['txtSigmaPc', '200'], ['txtSafety', '2']]) {
+            await page.$eval(`#${id}`, (box) => box.scrollIntoView({ block: 'center' }));
+            await press(`#${id}`);
+            await page.keyboard.type(text);
+        }
+        await page.evaluate(() => document.activeElement.blur());
+        await page.screenshot({ path: fileURLToPath(new URL(name.replace('page-', 'page-report-'), docs)),
+                                fullPage: true });
     }
-    await page.evaluate(() => document.activeElement.blur());
-    await page.screenshot({ path: fileURLToPath(new URL(name.replace('page-', 'page-report-'), docs)), fullPage: true });
     await page.close();
 }
 await browser.close();

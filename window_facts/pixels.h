@@ -27,8 +27,17 @@ inline Rect FromTwips(twips::Rect at) {
     return {left, top, FromTwips(at.left + at.width) - left, FromTwips(at.top + at.height) - top};
 }
 
-// The web page keeps the window's layout from this width of its viewport up, in CSS
-// pixels; a narrower screen, a phone's, gets one column.
-inline constexpr int kNarrowLayoutBelow = 736;
+// The web page's wide layout: the window's block, zoomed as a whole to the viewport, and
+// never so small that its smallest text falls under a share of the user's default font size.
+inline constexpr int kSmallestText = 11;            // CSS px: the block's smallest text, unzoomed
+inline constexpr double kSmallestTextShare = 0.875; // of the user's default font size, at least
+inline constexpr int kBlockMargin = 16;             // CSS px each side of the block, zoomed with it
+
+// The viewport's width, in em of the user's default font size (a media query's em), from
+// which the block, zoomed to its font floor, fits across with its margins: the wide layout
+// from here up, one column below, so that neither scrolls sideways at any font size.
+inline double WideLayoutFromEm() {
+    return (FromTwips(twips::kWindowWidth) + 2 * kBlockMargin) * kSmallestTextShare / kSmallestText;
+}
 
 } // namespace pixels

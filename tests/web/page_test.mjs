@@ -593,6 +593,257 @@ pageTest('the page itself: title, separator, policy', async (page) => {
     assert.deepEqual(page.errors, []);
 });
 
+// The wide layout's block as drawn: its scale (its width on the screen over its width in
+// the layout), its share of the viewport, whether the page scrolls, the smallest text in it
+// on the screen (CSS px, the zoom included), and the scheme pictures' pixels per CSS px.
+const block = (page) => page.evaluate(() => {
+    const form = document.getElementById('Form1');
+    const r = form.getBoundingClientRect();
+    const shown = [...form.querySelectorAll('*')].filter((e) => e.checkVisibility() && e.getClientRects().length &&
+        ([...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim()) ||
+         e.matches('input[type="text"], select')));
+    const pictures = [...form.querySelectorAll('.scheme img')].map((img) =>
+        img.naturalWidth / img.getBoundingClientRect().width / devicePixelRatio);
+    return { scale: r.width / form.offsetWidth, tall: r.height / form.offsetHeight,
+             share: Math.max(r.width / innerWidth, r.height / innerHeight),
+             across: document.documentElement.scrollWidth > innerWidth,
+             down: document.documentElement.scrollHeight > innerHeight,
+             smallest: Math.min(...shown.map((e) => parseFloat(getComputedStyle(e).fontSize) * e.currentCSSZoom)),
+             sharpest: Math.min(...pictures) };
+});
+
+for (const viewport of [{ width: 1280, height: 800 }, { width: 1920, height: 1080 }]) {
+    pageTest(`wide at ${viewport.width} x ${viewport.height}: the block scaled to the screen`, async (page) => {
+        await page.click(id('Option1(0)'));
+        const drawn = await block(page);
+        assert.ok(Math.abs(drawn.scale - drawn.tall) < 0.005, `the design's proportions: ${drawn.scale}, ${drawn.tall}`);
+        assert.ok(drawn.share >= 0.6, `the block fills ${drawn.share} of the viewport`);
+        assert.deepEqual([drawn.across, drawn.down], [false, false], 'the page does not scroll');
+        assert.ok(drawn.smallest >= 14, `the smallest text is ${drawn.smallest} px`);
+        assert.ok(drawn.sharpest >= 0.99, `the pictures have ${drawn.sharpest} pixels to a screen pixel`);
+        // The window's geometry, scaled as a whole: a control's box on the screen is its box
+        // in the layout times the block's scale.
+        for (const name of ['Picture1', 'txtDiamInert', 'cmbMaterial', 'Command1(9)', 'txtResult', 'Command3']) {
+            const [drawnBox, laid] = await page.$eval(id(name), (e) => {
+                const r = e.getBoundingClientRect();
+                const f = document.getElementById('Form1').getBoundingClientRect();
+                let [left, top] = [0, 0];
+                for (let at = e; at && at.id !== 'Form1'; at = at.offsetParent) {
+                    left += at.offsetLeft + at.clientLeft * (at !== e);
+                    top += at.offsetTop + at.clientTop * (at !== e);
+                }
+                return [[r.left - f.left, r.top - f.top, r.width, r.height], [left, top, e.offsetWidth, e.offsetHeight]];
+            });
+            laid.forEach((length, i) => assert.ok(Math.abs(drawnBox[i] - length * drawn.scale) < 1,
+                `${name}: ${drawnBox} is ${laid} scaled by ${drawn.scale}`));
+        }
+    }, { viewport });
+}
+
+// The user's default font size, which Chromium's own protocol sets (to `size` px).
+async function setFontSize(page, size) {
+    const client = await page.createCDPSession();
+    await client.send('Page.setFontSizes', { fontSizes: { standard: size } });
+    await page.waitForFunction((px) => getComputedStyle(document.documentElement).fontSize === px, {}, `${size}px`);
+    await client.detach();
+}
+
+// Which layout a viewport gets, at the default font size and at a larger one: the window's
+// block only where it fits across at its font floor, one column short of that; sideways the
+// page never scrolls. The rows at 24 px run in Chromium only.
+for (const [width, height, font, layout] of [[800, 600, 16, 'narrow'], [900, 700, 16, 'narrow'],
+                                             [940, 700, 16, 'narrow'], [960, 700, 16, 'wide'], [960, 500, 16, 'wide'],
+                                             [1024, 768, 16, 'wide'], [1280, 800, 16, 'wide'],
+                                             [1280, 800, 24, 'narrow'], [1600, 900, 24, 'wide']]) {
+    pageTest(`at ${width} x ${height} with a ${font} px default font: the ${layout} layout, no sideways scroll`, async (page) => {
+        if (font !== 16) {
+            if (engine !== 'chromium') {
+                return;
+            }
+            await setFontSize(page, font);
+        }
+        await ready(page);
+        await page.click(id('Option1(0)'));
+        const bar = await page.$eval(id('txtResult'), (e) => getComputedStyle(e.parentElement).position);
+        assert.equal(bar === 'fixed' ? 'narrow' : 'wide', layout, `the result's row is ${bar}`);
+        const drawn = await block(page);
+        assert.equal(drawn.across, false, 'no sideways scroll');
+        assert.ok(drawn.smallest >= Math.max(14, font * 0.875) - 0.01, `the smallest text is ${drawn.smallest} px`);
+    }, { viewport: { width, height } });
+}
+
+// The user's default font size wins over the fit in height: where the wide layout holds at
+// 24 px, the block grows past the viewport's height, and the page scrolls down, not across.
+pageTest('wide: a larger default font size grows the block (in Chromium)', async (page) => {
+    if (engine !== 'chromium') {
+        return;
+    }
+    const before = await block(page);
+    await setFontSize(page, 24);
+    const after = await block(page);
+    assert.ok(after.scale > before.scale + 0.01, `the scale from ${before.scale} to ${after.scale}`);
+    assert.ok(after.smallest >= 24 * 0.875 - 0.01, `the smallest text is ${after.smallest} px at a 24 px default`);
+    assert.deepEqual([after.across, after.down], [false, true], 'the page scrolls down only');
+    assert.ok(after.sharpest >= 0.99, `the pictures have ${after.sharpest} pixels to a screen pixel`);
+}, { viewport: { width: 1600, height: 900 } });
+
+// A finger gets the touch layout at any width: a tablet, a phone held sideways (Chromium's
+// touch emulation makes the pointer coarse; Firefox's leaves it fine).
+for (const viewport of [{ width: 1280, height: 800, hasTouch: true }, { width: 844, height: 390, isMobile: true, hasTouch: true }]) {
+    pageTest(`a coarse pointer at ${viewport.width} x ${viewport.height} gets the touch layout (in Chromium)`, async (page) => {
+        if (engine !== 'chromium') {
+            return;
+        }
+        assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true, 'a coarse pointer');
+        await ready(page);
+        await page.click(id('Option1(0)'));
+        for (const name of ['Option1(1)', 'txtDiamInert', 'cmbMaterial', 'txtLength', 'Command1(0)', 'txtResult', 'Command2']) {
+            const found = await page.$eval(id(name), (e) => ({ height: e.getBoundingClientRect().height,
+                                                              font: parseFloat(getComputedStyle(e).fontSize) * e.currentCSSZoom }));
+            assert.ok(found.height >= 44, `${name} is ${found.height} px high`);
+            assert.ok(found.font >= 16, `${name}'s text is ${found.font} px`);
+        }
+        assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'no sideways scroll');
+    }, { viewport });
+}
+
+// A phone: the tube on every scheme, each pressed where it is scrolled to; the result, its
+// symbol and unit stay in view, clear of nothing and covering no focused control.
+for (const [width, height] of [[360, 740], [390, 844], [430, 932]]) {
+    const phone = { width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+    pageTest(`narrow at ${width} CSS px: five schemes a row, the result in view after a press`, async (page) => {
+        await ready(page);
+        const tops = await page.$$eval('.scheme', (all) => all.map((e) => Math.round(e.getBoundingClientRect().top)));
+        assert.equal(tops.length, texts.schemeCount);
+        assert.deepEqual([...new Set(tops)].map((top) => tops.filter((t) => t === top).length), [5, 5], 'a 5 x 2 grid');
+        await page.tap(id('Option1(0)'));
+        for (const [name, typed] of [['txtDiamInert', '50'], ['txtThick', '5'], ['txtModYunga', '2e+5'], ['txtLength', '2000']]) {
+            await page.tap(id(name));
+            await page.keyboard.type(typed);
+        }
+        for (let scheme = 0; scheme < texts.schemeCount; ++scheme) {
+            await page.$eval(id(`Command1(${scheme})`), (e, s) => e.scrollIntoView({ block: ['start', 'center'][s % 2] }), scheme);
+            await page.tap(id(`Command1(${scheme})`));
+            assert.equal(await openBox(page), null, `scheme ${scheme}: no box`);
+            for (const name of ['Label7', 'txtResult', 'Label8']) {
+                const seen = await page.$eval(id(name), (e) => {
+                    const r = e.getBoundingClientRect();
+                    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+                    return { inside: r.width > 0 && r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
+                             hit: hit === e || e.contains(hit), box: [r.left, r.top, r.right, r.bottom].join() };
+                });
+                assert.ok(seen.inside && seen.hit, `scheme ${scheme}: ${name} in view at ${seen.box}`);
+            }
+            assert.ok(await text(page, 'Label8'), `scheme ${scheme}: a unit`);
+            assert.ok(await page.$eval(id('txtResult'), (e) => e.scrollWidth <= e.clientWidth),
+                      `scheme ${scheme}: the value is shown whole`);
+        }
+        // Every control the keyboard reaches is scrolled clear of the result's bar.
+        await page.$eval(id('Option1(0)'), (e) => e.focus());
+        for (let step = 0; step < 30 && (await focused(page)) !== 'Command3'; ++step) {
+            await page.keyboard.press('Tab');
+            const clear = await page.evaluate(() => {
+                const e = document.activeElement;
+                const bar = document.getElementById('txtResult').parentElement.getBoundingClientRect();
+                const r = e.getBoundingClientRect();
+                return { name: e.id, clear: e.id === 'txtResult' || bar.top >= r.bottom - 0.5, at: [r.bottom, bar.top].join() };
+            });
+            assert.ok(clear.clear, `${clear.name} is clear of the bar: ${clear.at}`);
+        }
+        assert.equal(await focused(page), 'Command3');
+    }, { viewport: phone });
+}
+
+pageTest('narrow: a dialog keeps a margin and fits the screen', async (page) => {
+    await ready(page);
+    await page.$eval(id('Command3'), (e) => e.scrollIntoView({ block: 'center' }));
+    await page.tap(id('Command3'));
+    await page.waitForSelector('dialog[open]');
+    const box = await page.$eval('dialog[open]', (e) => {
+        const r = e.getBoundingClientRect();
+        return [r.left, r.top, innerWidth - r.right, innerHeight - r.bottom];
+    });
+    assert.ok(box.every((margin) => margin >= 8), `the margins: ${box}`);
+    await axe(page);
+}, { viewport: { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 3 } });
+
+// The colours are the user's: light, dark and a high-contrast theme (Chromium's media
+// emulation). In each the chosen section kind differs from the other one on the screen, the
+// focus ring shows, no text has its background's colour, and axe finds nothing.
+pageTest('the user\'s colours: light, dark and forced (in Chromium)', async (page) => {
+    if (engine !== 'chromium') {
+        return;
+    }
+    const client = await page.createCDPSession();
+    await ready(page);
+    await page.click(id('Option1(0)'));
+    const looks = [];
+    for (const features of [[{ name: 'prefers-color-scheme', value: 'light' }],
+                            [{ name: 'prefers-color-scheme', value: 'dark' }],
+                            [{ name: 'forced-colors', value: 'active' }]]) {
+        const mode = features[0].value;
+        await client.send('Emulation.setEmulatedMedia', { features });
+        await page.$eval(id('Option1(0)'), (e) => e.blur());
+        const shot = async (name) => {
+            const r = await page.$eval(id(name), (e) => {
+                const b = e.getBoundingClientRect();
+                return { x: b.left + 3, y: b.top + 3, width: b.width - 6, height: b.height - 6 };
+            });
+            return page.screenshot({ clip: r, encoding: 'base64' });
+        };
+        // The kinds' captions differ: compare a patch of each face by its corner, clear of
+        // the text, and the faces' colours.
+        const corner = async (name) => {
+            const r = await page.$eval(id(name), (e) => {
+                const b = e.getBoundingClientRect();
+                return { x: b.left + 4, y: b.top + 4, width: 4, height: 2 };
+            });
+            return page.screenshot({ clip: r, encoding: 'base64' });
+        };
+        assert.notEqual(await corner('Option1(0)'), await corner('Option1(1)'), `${mode}: the chosen kind looks apart`);
+        const faces = await page.$$eval('input[type="radio"]', (all) => all.map((e) => getComputedStyle(e).backgroundColor));
+        assert.notEqual(faces[0], faces[1], `${mode}: the chosen kind's face`);
+        const styles = await page.evaluate(() => {
+            const paint = (e) => {
+                for (let at = e; at; at = at.parentElement) {
+                    const b = getComputedStyle(at).backgroundColor;
+                    if (b !== 'rgba(0, 0, 0, 0)' && b !== 'transparent') {
+                        return b;
+                    }
+                }
+                return getComputedStyle(document.documentElement).backgroundColor;
+            };
+            return [...document.querySelectorAll('#Form1 *')].filter((e) => e.checkVisibility() &&
+                [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim()))
+                .map((e) => ({ name: e.id || e.className, color: getComputedStyle(e).color,
+                               under: paint(e.matches('.option-caption') ? e.previousElementSibling : e) }));
+        });
+        for (const { name, color, under } of styles) {
+            assert.notEqual(color, under, `${mode}: ${name}'s text has its background's colour`);
+        }
+        // The focus ring, from the keyboard: the ring's pixels differ from the unfocused box.
+        await page.focus(id('cmbMaterial'));
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(page), 'txtModYunga', 'Tab from the material box');
+        const ring = await page.$eval(id('txtModYunga'), (e) => getComputedStyle(e).outlineStyle);
+        assert.notEqual(ring, 'none', `${mode}: a focus ring`);
+        const around = async () => {
+            const r = await page.$eval(id('txtModYunga'), (e) => {
+                const b = e.getBoundingClientRect();
+                return { x: b.left - 4, y: b.top - 4, width: b.width + 8, height: b.height + 8 };
+            });
+            return page.screenshot({ clip: r, encoding: 'base64' });
+        };
+        const ringed = await around();
+        await page.$eval(id('txtModYunga'), (e) => e.blur());
+        assert.notEqual(ringed, await around(), `${mode}: the focus ring shows`);
+        looks.push(await shot('Picture1'));
+        await axe(page);
+    }
+    assert.equal(new Set(looks).size, looks.length, 'each colour scheme looks its own');
+    await client.detach();
+});
+
 // ---- The report of the last result ----------------------------------------------------
 
 const { report } = texts;

@@ -211,6 +211,21 @@ control('Command2').addEventListener('click', (event) =>
 control('Command3').addEventListener('click', (event) =>
     showMessage(facts.helpTitle, facts.helpText, event.currentTarget, false));
 
+// On a phone the result stays in a bar on the bottom edge. A control focused from the
+// keyboard, or a box the on-screen keyboard types into, is brought clear of it: Chromium
+// does so by itself (scroll-padding-bottom), Firefox leaves a control that is partly in view
+// where it is.
+document.addEventListener('focusin', (event) => {
+    const bar = control('txtResult').parentElement;
+    const focused = event.target;
+    if (getComputedStyle(bar).position !== 'fixed' || bar.contains(focused) || !focused.matches(':focus-visible')) {
+        return;
+    }
+    if (focused.getBoundingClientRect().bottom > bar.getBoundingClientRect().top) {
+        focused.scrollIntoView({ block: 'nearest' });
+    }
+});
+
 // ---- The report -------------------------------------------------------------------
 
 // The inputs of the last press that gave a result: the report describes them, not the

@@ -23,6 +23,7 @@
 #include "window_facts/text_limit.h"
 #include "window_facts/texts.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -50,23 +51,63 @@ std::string Place(std::string_view id, Rect at) {
     return rule.str();
 }
 
+// The width the wide layout starts from, in em, rounded up to a hundredth: short of it the
+// block at its font floor would not fit across.
+std::string WideFrom() {
+    std::ostringstream em;
+    em.setf(std::ios::fixed);
+    em.precision(2);
+    em << std::ceil(pixels::WideLayoutFromEm() * 100) / 100 << "em";
+    return em.str();
+}
+
 // The media queries of the wide layout and of the narrow one (page.css names them as the
-// custom media (--wide) and (--narrow)). The narrow one ends just under the wide one's
-// width: a viewport may be a fraction of a pixel wide.
+// custom media (--wide) and (--narrow)), one the other's complement. Their width is in em,
+// the user's default font size, since the block's font floor follows that size. A finger
+// gets the narrow layout's targets at any width: a tablet, or a phone held sideways.
 std::string WideQuery() {
-    return "(min-width: " + std::to_string(pixels::kNarrowLayoutBelow) + "px)";
+    return "(width >= " + WideFrom() + ") and (not (pointer: coarse))";
 }
 
 std::string NarrowQuery() {
-    return "(max-width: " + std::to_string(pixels::kNarrowLayoutBelow - 1) + ".98px)";
+    return "(width < " + WideFrom() + "), (pointer: coarse)";
+}
+
+// The window's block grows as a whole to fill the viewport, its margins included, and never
+// so little that its smallest text falls under its share of the user's own font size; where
+// that is more than fits in height, the page scrolls down (across it fits: see WideFrom).
+// tan(atan2(a, b)) is a / b as a number, which zoom takes.
+std::string BlockZoom(int width, int height) {
+    const auto across = [](int size) {
+        return std::to_string(size + 2 * pixels::kBlockMargin) + "px";
+    };
+    std::ostringstream floor;
+    floor << pixels::kSmallestTextShare << "rem, " << pixels::kSmallestText << "px";
+    return "  #Form1 { zoom: max(1, tan(atan2(" + floor.str() + ")), min(tan(atan2(100vw - 1px, " +
+           across(width) + ")), tan(atan2(100vh - 1px, " + across(height) + ")))); }\n";
+}
+
+// How wide a scheme picture (65 px in the markup) is drawn, for the choice among its three
+// ratios, which the zoom of the wide layout does not change by itself: at the block's
+// scale up to 2 the 2x picture, past it the 3x one. The fit of the viewport stands for the
+// scale here (a media query cannot read the user's font size).
+std::string PictureSizes() {
+    const int width = pixels::FromTwips(twips::kWindowWidth) + 2 * pixels::kBlockMargin;
+    const int height = pixels::FromTwips(twips::kWindowHeight) + 2 * pixels::kBlockMargin;
+    return "(pointer: coarse) 65px, (width < " + WideFrom() +
+           ") 65px, (min-width: " + std::to_string(2 * width) +
+           "px) and (min-height: " + std::to_string(2 * height) + "px) 195px, 130px";
 }
 
 std::string LayoutCss() {
     std::string css = "/* The wide layout: the window's geometry, written by page_facts. */\n"
                       "@media " +
                       WideQuery() + " {\n";
-    css += "  #Form1 { width: " + std::to_string(pixels::FromTwips(twips::kWindowWidth)) +
-           "px; height: " + std::to_string(pixels::FromTwips(twips::kWindowHeight)) + "px; }\n";
+    const int width = pixels::FromTwips(twips::kWindowWidth);
+    const int height = pixels::FromTwips(twips::kWindowHeight);
+    css += "  #Form1 { width: " + std::to_string(width) + "px; height: " + std::to_string(height) +
+           "px; }\n";
+    css += BlockZoom(width, height);
     css += Place("Picture1", twips::kPicture1);
     css += Place("Label1(0)", twips::kLabel1);
     for (int i = 0; i < 2; ++i) {
@@ -210,6 +251,7 @@ std::string IndexHtml(std::string_view markup) {
         {"aboutButton", text(texts::kAboutButton)},
         {"helpButton", text(texts::kHelpButton)},
         {"helpTitle", text(texts::kHelpTitle)},
+        {"pictureSizes", PictureSizes()},
         {"reportTitle", text(texts::kReportTitle)},
         {"limitCaption", text(texts::kProportionalLimitCaption)},
         {"safetyCaption", text(texts::kSafetyFactorCaption)},
