@@ -58,6 +58,31 @@ Object Warnings() {
     return warnings;
 }
 
+Object Report() {
+    using namespace warning_texts::calc_report;
+    Object report;
+    report.Text("title", kReportTitle)
+        .Text("limitCaption", kLimitCaption)
+        .Text("safetyCaption", kSafetyCaption)
+        .Text("copyButton", kCopyButton)
+        .Text("printButton", kPrintButton)
+        .Text("linkText", kLinkText)
+        .Text("tubeVerdict", kTubeVerdict)
+        .Text("inertiaVerdict", kInertiaVerdict)
+        .Text("inputsHeading", kInputsHeading)
+        .Text("eulerHeading", kEulerHeading)
+        .Text("safetyHeading", kSafetyHeading)
+        .Text("limit", kLimit)
+        .Text("safety", kSafety)
+        .Text("limitNotRead", kLimitNotRead)
+        .Text("safetyNotRead", kSafetyNotRead)
+        .Text("eulerRule", kEulerRule)
+        .Text("eulerHolds", kEulerHolds)
+        .Text("eulerFails", kEulerFails)
+        .Text("workedExample", kWorkedExample);
+    return report;
+}
+
 Object Texts() {
     using namespace warning_texts;
     Object texts;
@@ -95,7 +120,8 @@ Object Texts() {
         .List("schemeDescriptions", kSchemeDescriptions)
         .List("spokenSections", kSpokenSections)
         .List("spokenModuli", kSpokenModuli)
-        .List("spokenResults", kSpokenResults);
+        .List("spokenResults", kSpokenResults)
+        .Nested("report", Report());
     return texts;
 }
 

@@ -317,4 +317,34 @@ TEST(ReportNumber, ReadValuesKeepEveryDigitThatWasRead) {
     }
 }
 
+// The result box's short verdict: λ and σкр for a tube, from the formulas; I alone for an
+// arbitrary section and for a wall too thin for any inertia; nothing after a warning.
+TEST(ReportVerdict, TubeGetsSlendernessAndStressOthersTheInertia) {
+    const auto verdict = [](const std::string& slenderness, const std::string& stress) {
+        return Filled(Filled(expected::kTubeVerdict, "{λ}", slenderness), "{σкр}", stress);
+    };
+    const auto inertia = [](const std::string& digits) {
+        return Filled(expected::kInertiaVerdict, "{I}", digits);
+    };
+    const double inertiaValue = kPi * (std::pow(50.0, 4) - std::pow(40.0, 4)) / 64;
+    const double area = kPi * (50.0 * 50 - 40.0 * 40) / 4;
+    const double slenderness = 500 / std::sqrt(inertiaValue / area);
+    const struct {
+        CalcInput input;
+        std::string separator, verdict;
+    } cases[]{
+        {{SectionKind::Tube, "50", "5", "2e+5", "2000", 0}, ",", verdict("124,9", "126,5")},
+        {{SectionKind::Tube, "50", "5", "2e+5", "500", 0},
+         ".",
+         verdict(Written(slenderness, "."),
+                 Written(kPi * kPi * 2e5 / std::pow(slenderness, 2), "."))},
+        {{SectionKind::Arbitrary, "181132", "", "2e+5", "2000", 2}, ",", inertia("181132")},
+        {{SectionKind::Tube, "1", "1e-300", "2e+5", "1000", 0}, ",", inertia("0")},
+        {{SectionKind::Tube, "50", "5", "2e+5", "", 0}, ",", ""},
+    };
+    for (const auto& [input, separator, text] : cases) {
+        EXPECT_EQ(report::ShortVerdict(input, separator), text) << input.lengthText;
+    }
+}
+
 } // namespace

@@ -217,4 +217,15 @@ Fkr = π²EI/(μL)² = 89385,3 Н
 [F] = Fkr/n = 44693 Н
 )";
 
+// The report beside the window: its title, its optional boxes' captions, its buttons and
+// its link; the result's short verdict, "{λ}", "{σкр}" and "{I}" standing for the digits.
+inline const std::string kReportTitle = "Подробный расчёт";
+inline const std::string kLimitCaption = "Предел пропорциональности σпц, МПа";
+inline const std::string kSafetyCaption = "Коэффициент запаса n";
+inline const std::string kCopyButton = "Копировать";
+inline const std::string kPrintButton = "Печать";
+inline const std::string kLinkText = "Ссылка на этот расчёт";
+inline const std::string kTubeVerdict = "λ = {λ}; σкр = {σкр} МПа";
+inline const std::string kInertiaVerdict = "I = {I} мм⁴";
+
 } // namespace warning_texts::calc_report

@@ -5,7 +5,9 @@
 // example (a steel tube 50 x 5 mm, 2 m long, on the first scheme), typed and pressed:
 // docs/page-wide.png (the window's layout, scaled to a 1920 x 1080 screen), docs/page-narrow.png
 // (a phone, 390 CSS px: what is in view after the press, the result's bar at the bottom) and
-// docs/page-dark.png (the same phone in a dark colour scheme).
+// docs/page-dark.png (the same phone in a dark colour scheme); then, with the report opened
+// and its two boxes filled, the whole page wide and on the phone in the light scheme:
+// docs/page-report-wide.png and docs/page-report-narrow.png.
 //
 //   node tools/page_screenshot.mjs SITE_FOLDER        (puppeteer-core from tests/web)
 import { resolve } from 'node:path';
@@ -41,6 +43,19 @@ for (const [name, viewport, touch, scheme] of [
     await press('[id="Command1(0)"]');
     await page.evaluate(() => document.activeElement.blur());
     await page.screenshot({ path: fileURLToPath(new URL(name, docs)), fullPage: !touch });
+    if (scheme === 'light') {
+        // The report opened, with a limit of proportionality and a safety factor typed.
+        await page.$eval('#report summary', (summary) => summary.scrollIntoView({ block: 'center' }));
+        await press('#report summary');
+        for (const [id, text] of [['txtSigmaPc', '200'], ['txtSafety', '2']]) {
+            await page.$eval(`#${id}`, (box) => box.scrollIntoView({ block: 'center' }));
+            await press(`#${id}`);
+            await page.keyboard.type(text);
+        }
+        await page.evaluate(() => document.activeElement.blur());
+        await page.screenshot({ path: fileURLToPath(new URL(name.replace('page-', 'page-report-'), docs)),
+                                fullPage: true });
+    }
     await page.close();
 }
 await browser.close();

@@ -7,6 +7,7 @@
 // written. A function that answers in texts keeps them in the module's answer slots until
 // the next such call; kravelon_text_data and kravelon_text_size read them.
 #include "core/buckling.h"
+#include "window_facts/report.h"
 #include "window_facts/texts.h"
 
 #include <array>
@@ -25,6 +26,23 @@ std::array<std::string, kSlotCount> slots; // the last call's answer
 
 std::string_view Text(const char* data, std::size_t size) {
     return size == 0 ? std::string_view() : std::string_view(data, size);
+}
+
+bool InRange(int section, int scheme) {
+    return section >= 0 && section <= 2 && scheme >= 0 && scheme < buckling::SchemeCount;
+}
+
+buckling::CalcInput Input(int section, int scheme, std::string_view diamInert,
+                          std::string_view thick, std::string_view modulus,
+                          std::string_view length) {
+    buckling::CalcInput input;
+    input.section = static_cast<buckling::SectionKind>(section);
+    input.scheme = scheme;
+    input.diamInertText = diamInert;
+    input.thickText = thick;
+    input.modulusText = modulus;
+    input.lengthText = length;
+    return input;
 }
 
 } // namespace
@@ -51,16 +69,12 @@ int kravelon_calculate(int section, int scheme, const char* diamInert, std::size
                        std::size_t modulusSize, const char* length, std::size_t lengthSize,
                        const char* separator, std::size_t separatorSize) {
     slots = {};
-    if (section < 0 || section > 2 || scheme < 0 || scheme >= buckling::SchemeCount) {
+    if (!InRange(section, scheme)) {
         return -1;
     }
-    buckling::CalcInput input;
-    input.section = static_cast<buckling::SectionKind>(section);
-    input.scheme = scheme;
-    input.diamInertText = Text(diamInert, diamInertSize);
-    input.thickText = Text(thick, thickSize);
-    input.modulusText = Text(modulus, modulusSize);
-    input.lengthText = Text(length, lengthSize);
+    const buckling::CalcInput input =
+        Input(section, scheme, Text(diamInert, diamInertSize), Text(thick, thickSize),
+              Text(modulus, modulusSize), Text(length, lengthSize));
     auto outcome = buckling::CalcCriticalLoad(input, Text(separator, separatorSize));
     if (auto* warning = std::get_if<buckling::CalcWarning>(&outcome)) {
         slots[0] = std::move(warning->text);
@@ -68,6 +82,34 @@ int kravelon_calculate(int section, int scheme, const char* diamInert, std::size
     }
     auto& result = std::get<buckling::CalcResult>(outcome);
     slots = {std::move(result.value), std::move(result.symbol), std::move(result.unit)};
+    return 1;
+}
+
+// The report of the calculation kravelon_calculate makes of the same inputs, with the
+// texts of the limit of proportionality and of the safety factor: returns 1 with the report
+// in slot 0 and the result's short verdict in slot 1, 0 for a warning (the slots then
+// empty), -1 for a SECTION or SCHEME out of range.
+KRAVELON_EXPORT("kravelon_report")
+int kravelon_report(int section, int scheme, const char* diamInert, std::size_t diamInertSize,
+                    const char* thick, std::size_t thickSize, const char* modulus,
+                    std::size_t modulusSize, const char* length, std::size_t lengthSize,
+                    const char* separator, std::size_t separatorSize, const char* limit,
+                    std::size_t limitSize, const char* safety, std::size_t safetySize) {
+    slots = {};
+    if (!InRange(section, scheme)) {
+        return -1;
+    }
+    const buckling::CalcInput input =
+        Input(section, scheme, Text(diamInert, diamInertSize), Text(thick, thickSize),
+              Text(modulus, modulusSize), Text(length, lengthSize));
+    const std::string_view decimalSeparator = Text(separator, separatorSize);
+    std::string text = report::ReportText(input, decimalSeparator, Text(limit, limitSize),
+                                          Text(safety, safetySize));
+    if (text.empty()) {
+        return 0;
+    }
+    slots[0] = std::move(text);
+    slots[1] = report::ShortVerdict(input, decimalSeparator);
     return 1;
 }
 

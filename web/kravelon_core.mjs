@@ -72,6 +72,10 @@ async function instantiate(source, imports) {
 //     Throws a RangeError for a section or scheme out of range.
 //   spokenResult(symbol, value, unit): what a screen reader is told of that result.
 //   resultName(unit): the result box's name for screen readers once it shows that result.
+//   report(input, separator, sigmaPc, safety): for calculate's INPUT (its own separator
+//     aside) read with SEPARATOR, and the texts of the limit of proportionality and the
+//     safety factor: { text, verdict }, the report step by step and the result's short
+//     verdict, or null for a warning. Throws a RangeError as calculate does.
 // Rejects when the module cannot be fetched, compiled or started.
 export async function loadCore(source = new URL('kravelon_core.wasm', import.meta.url)) {
     let exports;
@@ -122,10 +126,22 @@ export async function loadCore(source = new URL('kravelon_core.wasm', import.met
         return kind === 0 ? { warning: slot(0) } : { value: slot(0), symbol: slot(1), unit: slot(2) };
     }
 
+    function report({ section, scheme, diamInert, thick, modulus, length }, separator, sigmaPc = '', safety = '') {
+        if ((section | 0) !== section || (scheme | 0) !== scheme) {
+            throw new RangeError(`no section ${section} or no scheme ${scheme}`);
+        }
+        const kind = withTexts([section, scheme], [diamInert, thick, modulus, length, separator, sigmaPc, safety],
+                               exports.kravelon_report);
+        if (kind < 0) {
+            throw new RangeError(`no section ${section} or no scheme ${scheme}`);
+        }
+        return kind === 0 ? null : { text: slot(0), verdict: slot(1) };
+    }
+
     const spokenResult = (symbol, value, unit) =>
         withTexts([], [symbol, value, unit], exports.kravelon_spoken_result) && slot(0);
 
     const resultName = (unit) => withTexts([], [unit], exports.kravelon_result_name) && slot(0);
 
-    return Object.freeze({ calculate, spokenResult, resultName });
+    return Object.freeze({ calculate, report, spokenResult, resultName });
 }

@@ -24,8 +24,8 @@ constexpr std::string_view kThickCaption = "Толщина стенки s, мм"
 constexpr std::string_view kInertiaCaption = "Момент инерции сечения I, мм⁴";
 constexpr std::string_view kModulusCaption = "Модуль Юнга E, МПа";
 constexpr std::string_view kLengthCaption = "Длина стержня L, мм";
-constexpr std::string_view kLimitCaption = "Предел пропорциональности σпц, МПа";
-constexpr std::string_view kSafetyCaption = "Коэффициент запаса n";
+constexpr std::string_view kLimitCaption = texts::kProportionalLimitCaption;
+constexpr std::string_view kSafetyCaption = texts::kSafetyFactorCaption;
 constexpr std::string_view kReadAs = "прочитано как ";
 constexpr std::string_view kUnread = " не прочитано";
 constexpr std::string_view kLimitNotRead = "значение не прочитано: нужно положительное число";
@@ -383,6 +383,25 @@ std::string ReportText(const buckling::CalcInput& input, std::string_view decima
     Euler(lines, c, figures, proportionalLimitText);
     Safety(lines, c, safetyText);
     return lines.Take();
+}
+
+} // namespace report
+
+namespace report {
+
+std::string ShortVerdict(const buckling::CalcInput& input, std::string_view decimalSeparator) {
+    const buckling::CalcNumbers numbers =
+        buckling::CalcCriticalLoadNumbers(input, decimalSeparator);
+    if (numbers.warning) {
+        return {};
+    }
+    if (input.section == buckling::SectionKind::Tube) {
+        if (const auto figures = TubeSlenderness(numbers)) {
+            return "λ = " + Number(figures->slenderness, decimalSeparator) +
+                   "; σкр = " + Number(figures->stress, decimalSeparator) + " МПа";
+        }
+    }
+    return "I = " + Number(numbers.inertia, decimalSeparator) + " мм⁴";
 }
 
 } // namespace report

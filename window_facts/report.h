@@ -46,3 +46,12 @@ std::string ReportText(const buckling::CalcInput& input, std::string_view decima
                        std::string_view proportionalLimitText, std::string_view safetyText);
 
 } // namespace report
+
+namespace report {
+
+// The result's verdict in one line, for the result box's tooltip and accessible
+// description: "λ = 124,9; σкр = 126,5 МПа" for a tube, "I = 181132 мм⁴" for an arbitrary
+// section (or a tube whose I rounds to 0, which has no slenderness). Empty for a warning.
+std::string ShortVerdict(const buckling::CalcInput& input, std::string_view decimalSeparator);
+
+} // namespace report

@@ -265,8 +265,10 @@ def calculation(doc, controls, t, live):
     check(text_of(controls["txtModYunga"]) == t["moduli"][0], "the pick wrote the modulus")
 
     # The tube's results, with the comma of the Russian language the browser runs in.
-    for scheme, result, unit_name in ((0, spoken_result(t, 0, "89385,3"), t["resultBoxNames"][1]),
-                                      (1, spoken_result(t, 1, "85027,6"), t["resultBoxNames"][2])):
+    # Each with the slenderness and the stress its short verdict gives.
+    for scheme, result, unit_name, (slenderness, stress) in (
+            (0, spoken_result(t, 0, "89385,3"), t["resultBoxNames"][1], ("124,9", "126,5")),
+            (1, spoken_result(t, 1, "85027,6"), t["resultBoxNames"][2], ("90,58", "240,6"))):
         button = controls[f"Command1({scheme})"]
         give_focus(button)
         for press in range(2 if scheme == 0 else 1):
@@ -276,6 +278,10 @@ def calculation(doc, controls, t, live):
                   f"the focus stays on Схема {scheme + 1}: {focus_holder(doc)}")
         result_box = by_id(doc)["txtResult"]
         check(fresh(result_box).name == unit_name, f"the result box's name {result_box.name!r}")
+        # Described by the result's short verdict, the tube's slenderness and stress.
+        verdict = t["report"]["tubeVerdict"].replace("{λ}", slenderness).replace("{σкр}", stress)
+        check(pump(lambda: fresh(result_box).description == verdict),
+              f"the result box's description {fresh(result_box).description!r}, not {verdict!r}")
 
 
 def main():

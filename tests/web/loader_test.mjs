@@ -18,7 +18,8 @@ const wasm = process.argv[2];
 const tube = { section: Section.Tube, diamInert: '50', thick: '5', modulus: '2e+5', length: '2000' };
 const arabic = '\u066B';
 const [force, distributed] = [0, 1].map((load) => ({ symbol: texts.symbols[load], unit: texts.units[load] }));
-const { warnings } = texts;
+const { warnings, report } = texts;
+const tubeVerdict = (slenderness, stress) => report.tubeVerdict.replace('{λ}', slenderness).replace('{σкр}', stress);
 
 // {input, expected} rows: the worked examples, both load kinds, other separators, and every
 // warning kind a user meets first.
@@ -64,5 +65,23 @@ for (const [way, source] of Object.entries(ways)) {
         assert.equal(core.spokenResult(symbol, value, unit), spokenResult(load, value), `${way}: spoken ${symbol}`);
     }
     checks += 4;
+    // The report of the worked example, whole, and its verdicts: Euler's formula holds for
+    // the long rod and not for the short one; an arbitrary section has only I.
+    const example = { ...tube, scheme: 0 };
+    assert.deepEqual(core.report(example, ',', '200', '2'),
+                     { text: report.workedExample, verdict: tubeVerdict('124,9', '126,5') }, `${way}: the worked example`);
+    const short = core.report({ ...example, length: '500' }, '.', '200', '');
+    assert.ok(short.text.includes(`${report.limit}«200» — `), `${way}: the limit read`);
+    assert.ok(short.text.includes(report.eulerFails.replace('{σкр}', '2023').replace('{σпц}', '200')),
+              `${way}: Euler's formula does not hold at L = 500`);
+    assert.equal(short.verdict, tubeVerdict('31.23', '2023'));
+    const arbitrary = core.report({ ...example, section: Section.Arbitrary, diamInert: '181132,45' }, ',');
+    assert.equal(arbitrary.verdict, report.inertiaVerdict.replace('{I}', '181132'));
+    assert.ok(arbitrary.text.endsWith(`${report.eulerRule}\n`), `${way}: the rule in words`);
+    assert.ok(core.report(example, ',', 'abc', '0,5').text.includes(`${report.safety}«0,5» — ${report.safetyNotRead}`),
+              `${way}: n under 1`);
+    assert.equal(core.report({ ...example, length: '' }, ','), null, `${way}: a warning has no report`);
+    assert.throws(() => core.report({ ...example, scheme: texts.schemeCount }, ','), RangeError);
+    checks += 8;
 }
 console.log(`web module: ${checks} checks passed`);

@@ -843,3 +843,250 @@ pageTest('the user\'s colours: light, dark and forced (in Chromium)', async (pag
     assert.equal(new Set(looks).size, looks.length, 'each colour scheme looks its own');
     await client.detach();
 });
+
+// ---- The report of the last result ----------------------------------------------------
+
+const { report } = texts;
+// A report text of the tests' own copy, written with the decimal comma, in the page's language.
+const withSeparator = (text) => text.replace(/(\d),(\d)/g, `$1${separator}$2`);
+const reportText = (page) => page.$eval('#txtReport', (e) => e.textContent);
+const tubeVerdict = (slenderness, stress) =>
+    report.tubeVerdict.replace('{λ}', sep(slenderness)).replace('{σкр}', sep(stress));
+// The result box's tooltip and its accessible description.
+const verdicts = (page) => page.$eval('#txtResult', (e) =>
+    [e.title, (e.getAttribute('aria-describedby') ?? '').split(' ').map((name) => document.getElementById(name)?.textContent).join(' ')]);
+
+// The worked example pressed, and the report opened by a click on its summary.
+async function openReport(page) {
+    await ready(page);
+    await fill(page, tube);
+    await pressScheme(page, 0, tubeResult);
+    assert.equal(await displayed(page, 'report'), true, 'the report once there is a result');
+    assert.equal(await page.$eval('#report', (e) => e.open), false, 'closed at first');
+    await page.click('#report summary');
+    assert.equal(await page.$eval('#report', (e) => e.open), true);
+}
+
+pageTest('the report: opened, read, its boxes edited, kept through a warning', async (page) => {
+    assert.equal(await displayed(page, 'report'), false, 'no report before a result');
+    await openReport(page);
+    assert.equal(await page.$eval('#report summary', (e) => e.textContent), report.title);
+    for (const [box, caption] of [['txtSigmaPc', report.limitCaption], ['txtSafety', report.safetyCaption]]) {
+        assert.equal(await page.$eval(`label[for="${box}"]`, (e) => e.textContent), caption);
+        assert.equal(await value(page, box), '', `${box} empty at first`);
+    }
+    assert.deepEqual(await page.$$eval('.report-buttons > *', (e) => e.map((b) => b.textContent)),
+                     [report.copyButton, report.printButton, report.linkText]);
+    let shown = await reportText(page);
+    assert.ok(shown.startsWith(`${report.inputsHeading}\n`), shown);
+    assert.ok(shown.endsWith(`${report.eulerHeading}\n${withSeparator(report.eulerRule)}\n`), 'the rule in words');
+    assert.deepEqual(await verdicts(page), Array(2).fill(tubeVerdict('124.9', '126.5')));
+    if (engine === 'chromium') { // what the browser hands a screen reader, by its own protocol
+        const node = await page.accessibility.snapshot({ root: await page.$('#txtResult') });
+        assert.equal(node.description, tubeVerdict('124.9', '126.5'));
+    }
+    // Each key typed shows at once.
+    await type(page, 'txtSigmaPc', '200');
+    await type(page, 'txtSafety', '2');
+    assert.equal(await reportText(page), withSeparator(report.workedExample));
+    await type(page, 'txtSafety', sep('0.5'));
+    assert.ok((await reportText(page)).endsWith(`${report.safety}«${sep('0.5')}» — ${report.safetyNotRead}\n`));
+    await type(page, 'txtSafety', '2');
+    // A warning, a switch of section kind and a box edited without a press leave it.
+    await type(page, 'txtLength', '');
+    await pressScheme(page, 0, { warning: warnings.noLength });
+    await page.keyboard.press('Enter');
+    await page.click(id(`Option1(${Kind.Arbitrary})`));
+    await page.click(id(`Option1(${Kind.Tube})`));
+    await type(page, 'txtLength', '500');
+    await type(page, 'txtSigmaPc', '200');
+    assert.equal(await reportText(page), withSeparator(report.workedExample), 'the report of the last result');
+    assert.deepEqual(await verdicts(page), Array(2).fill(tubeVerdict('124.9', '126.5')));
+    // The short rod: outside Euler's formula.
+    await pressScheme(page, 0, force('1430164.5'));
+    shown = await reportText(page);
+    assert.ok(shown.includes(withSeparator(report.eulerFails).replace('{σкр}', '2023').replace('{σпц}', '200')), shown);
+    assert.deepEqual(await verdicts(page), Array(2).fill(tubeVerdict('31.23', '2023')));
+    // An arbitrary section: I alone.
+    await page.click(id(`Option1(${Kind.Arbitrary})`));
+    await type(page, 'txtDiamInert', '181132');
+    await type(page, 'txtLength', '2000');
+    await pressScheme(page, 2, force('22346.3'));
+    assert.deepEqual(await verdicts(page), Array(2).fill(report.inertiaVerdict.replace('{I}', '181132')));
+    assert.ok((await reportText(page)).includes(`\nI = 181132 мм⁴\n`));
+});
+
+// The text a paste brings into a box of the test's own.
+async function pasted(page) {
+    await page.evaluate(() => {
+        const scratch = document.createElement('textarea');
+        scratch.id = 'scratch';
+        scratch.addEventListener('paste', (event) => {
+            scratch.dataset.pasted = event.clipboardData.getData('text/plain');
+            event.preventDefault();
+        });
+        document.body.append(scratch);
+    });
+    await page.focus('#scratch');
+    await paste(page);
+    const text = await page.$eval('#scratch', (e) => e.dataset.pasted);
+    await page.$eval('#scratch', (e) => e.remove());
+    return text;
+}
+
+pageTest('Copy puts the whole report on the clipboard as plain text', async (page) => {
+    await openReport(page);
+    await type(page, 'txtSigmaPc', '200');
+    await type(page, 'txtSafety', '2');
+    // The asynchronous clipboard; where it refuses, and where there is none (a page served
+    // over plain HTTP), the document's copy command.
+    const ways = {
+        'the clipboard': () => {},
+        'a refusal': () => { navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError')); },
+        'no clipboard': () => Object.defineProperty(navigator, 'clipboard', { value: undefined }),
+    };
+    for (const [way, take] of Object.entries(ways)) {
+        await copy(page, way); // something else on the clipboard first
+        await page.evaluate(take);
+        const expected = withSeparator(report.workedExample);
+        await page.click('#cmdCopyReport');
+        // The clipboard may be written asynchronously: pasted again until it holds the
+        // report, or what it holds after 5 s.
+        let held = await pasted(page);
+        for (const start = Date.now(); held !== expected && Date.now() - start < 5000;) {
+            await new Promise((resolve) => setTimeout(resolve, 100));
+            held = await pasted(page);
+        }
+        assert.equal(held, expected, way);
+    }
+}, { context: true });
+
+// The inputs as a user sees them: the section kind, the six boxes, the result.
+const inputsShown = (page) => page.evaluate(() => ({
+    kinds: [...document.querySelectorAll('input[type=radio]')].map((e) => e.checked),
+    boxes: ['txtDiamInert', 'txtThick', 'txtModYunga', 'txtLength', 'txtSigmaPc', 'txtSafety', 'txtResult']
+        .map((name) => document.getElementById(name).value),
+}));
+
+// The worked example's link, made on a page of its own.
+async function workedExampleLink(page) {
+    await openReport(page);
+    await type(page, 'txtSigmaPc', '200');
+    await type(page, 'txtSafety', '2');
+    const link = await page.$eval('#lnkReport', (e) => e.href);
+    const url = new URL(link);
+    assert.equal(url.origin + url.pathname + url.search, new URL(page.url()).href.replace(/#.*/, ''),
+                 'the inputs in the fragment alone');
+    assert.deepEqual(Object.fromEntries(new URLSearchParams(url.hash.slice(1))),
+                     { s: '1', d: '50', t: '5', e: '2e+5', l: '2000', k: '0', p: '200', n: '2' });
+    return url.hash;
+}
+
+async function checkLinked(page) {
+    await page.waitForFunction(() => document.getElementById('txtResult').value !== '');
+    assert.deepEqual(await inputsShown(page),
+                     { kinds: [true, false], boxes: ['50', '5', '2e+5', '2000', '200', '2', tubeResult.value] });
+    assert.equal(await text(page, 'Label1(0)'), texts.kindHeadings[Kind.Tube]);
+    assert.equal(await spoken(page), spokenResult(0, tubeResult.value));
+    assert.equal(await reportText(page), withSeparator(report.workedExample));
+    assert.equal(await openBox(page), null);
+}
+
+pageTest('a link to the calculation opens it, online and with the server stopped', async () => {
+    const own = await serve(site, 0);
+    const context = await browser.createBrowserContext();
+    try {
+        const first = await open(context, wide, own.url);
+        const fragment = await workedExampleLink(first);
+        await first.waitForFunction(() => document.documentElement.dataset.offline === 'ready', { timeout: 10_000 });
+        const online = await open(context, wide, own.url + fragment);
+        await checkLinked(online);
+        // Offline, from the service worker's copy.
+        await own.stop();
+        const offline = await open(context, wide, own.url + fragment);
+        await checkLinked(offline);
+        for (const page of [first, online, offline]) {
+            assert.deepEqual(page.errors, [], 'no error on the page');
+        }
+    } finally {
+        await own.stop();
+        await context.close();
+    }
+}, { own: true });
+
+pageTest('a malformed link, or one out of range, fills nothing and shows no error', async () => {
+    const good = { s: '1', d: '50', t: '5', e: '2e+5', l: '2000', k: '0', p: '200', n: '2' };
+    const made = (fields) => `#${new URLSearchParams(fields)}`;
+    const { p, ...noLimit } = good;
+    const fragments = ['#', '#s', '#garbage', '#%E0%A4%A', '#s=1&k=0', made(noLimit), made({ ...good, s: '0' }),
+                       made({ ...good, s: '3' }), made({ ...good, s: 'труба' }), made({ ...good, k: String(texts.schemeCount) }),
+                       made({ ...good, k: '-1' }), made({ ...good, k: '1.5' }), made({ ...good, k: '' }),
+                       made({ ...good, x: '1' }), `${made(good)}&s=2`, made({ ...good, d: '5'.repeat(1_000_001) })];
+    for (const fragment of fragments) {
+        const page = await open(browser, wide, server.url + fragment);
+        try {
+            await ready(page);
+            await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+            assert.deepEqual(await inputsShown(page), { kinds: [false, false], boxes: ['', '', '', '', '', '', ''] },
+                             fragment.slice(0, 80));
+            assert.equal(await openBox(page), null, fragment.slice(0, 80));
+            assert.equal(await displayed(page, 'report'), false);
+            assert.deepEqual(page.errors, [], fragment.slice(0, 80));
+        } finally {
+            await page.close();
+        }
+    }
+}, { own: true });
+
+pageTest('Print prints the report and the inputs only', async (page) => {
+    await openReport(page);
+    await page.evaluate(() => {
+        window.printed = 0;
+        window.print = () => ++window.printed;
+    });
+    await page.click('#cmdPrintReport');
+    assert.equal(await page.evaluate(() => window.printed), 1, 'the browser\'s print');
+    const seen = (names) => Promise.all(names.map((name) => page.$eval(id(name), (e) => e.checkVisibility())));
+    const inputs = ['Option1(0)', 'Option1(1)', 'txtDiamInert', 'txtThick', 'txtModYunga', 'txtLength', 'txtReport',
+                    'txtSigmaPc', 'txtSafety'];
+    const controls = [...Array.from({ length: texts.schemeCount }, (_, i) => `Command1(${i})`), 'cmbMaterial',
+                      'txtResult', 'Command2', 'Command3', 'cmdCopyReport', 'cmdPrintReport', 'lnkReport'];
+    assert.deepEqual(await seen([...inputs, ...controls]), Array(inputs.length + controls.length).fill(true), 'on screen');
+    // Chromium's protocol emulates print media; in Firefox the page's print rules are made
+    // to hold on screen too.
+    const printRules = (change) => page.evaluate((change) => {
+        const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+            .filter((rule) => rule instanceof CSSMediaRule && rule.media.mediaText === 'print');
+        rules.forEach((rule) => rule.media[change]('screen'));
+        return rules.length;
+    }, change);
+    if (engine === 'chromium') {
+        await page.emulateMediaType('print');
+    } else {
+        assert.ok(await printRules('appendMedium') > 0, 'a print style');
+    }
+    assert.deepEqual(await seen(inputs), Array(inputs.length).fill(true), 'printed');
+    assert.deepEqual(await seen(controls), Array(controls.length).fill(false), 'not printed');
+});
+
+pageTest('axe: no violations with the report open, wide and narrow', async (page) => {
+    await openReport(page);
+    await axe(page);
+    // On a phone (a page of its own: a touch screen is set before the page loads), every
+    // control of the report a 44 px target within the width.
+    const phone = await open(browser, narrow);
+    try {
+        await openReport(phone);
+        await axe(phone);
+        for (const name of ['report-title', 'txtSigmaPc', 'txtSafety', 'cmdCopyReport', 'cmdPrintReport', 'lnkReport']) {
+            const box = await phone.$eval(id(name), (e) => {
+                const r = e.getBoundingClientRect();
+                return { height: r.height, left: r.left, right: r.right };
+            });
+            assert.ok(box.height >= 44 && box.left >= 0 && box.right <= narrow.width, `${name}: ${JSON.stringify(box)}`);
+        }
+        assert.deepEqual(phone.errors, []);
+    } finally {
+        await phone.close();
+    }
+});

@@ -171,6 +171,8 @@ function calculate(input, pressed) {
     control('Label8').textContent = outcome.unit;
     result.setAttribute('aria-label', core.resultName(outcome.unit));
     say(core.spokenResult(outcome.symbol, outcome.value, outcome.unit));
+    reported = input;
+    showReport();
     performance.mark('kravelon-result');
 }
 
@@ -187,21 +189,22 @@ sectionButtons.forEach((button, option) => {
 control('cmbMaterial').addEventListener('change', fillModulus);
 
 // The markup holds a button for each of the core's schemes, Command1(0) first.
-document.querySelectorAll('button.scheme').forEach((button, scheme) => {
-    button.addEventListener('click', () => {
-        // The boxes as they are at the press, whenever the core answers.
-        const input = {
-            section: chosenSection(),
-            scheme,
-            diamInert: control('txtDiamInert').value,
-            thick: control('txtThick').value,
-            modulus: control('txtModYunga').value,
-            length: control('txtLength').value,
-            separator,
-        };
-        whenReady(() => calculate(input, button));
-    });
-});
+const schemeButtons = [...document.querySelectorAll('button.scheme')];
+
+function press(scheme) {
+    // The boxes as they are at the press, whenever the core answers.
+    const input = {
+        section: chosenSection(),
+        scheme,
+        diamInert: control('txtDiamInert').value,
+        thick: control('txtThick').value,
+        modulus: control('txtModYunga').value,
+        length: control('txtLength').value,
+        separator,
+    };
+    whenReady(() => calculate(input, schemeButtons[scheme]));
+}
+schemeButtons.forEach((button, scheme) => button.addEventListener('click', () => press(scheme)));
 
 control('Command2').addEventListener('click', (event) =>
     showMessage(facts.aboutTitle, facts.aboutText, event.currentTarget, false));
@@ -220,6 +223,115 @@ document.addEventListener('focusin', (event) => {
     }
     if (focused.getBoundingClientRect().bottom > bar.getBoundingClientRect().top) {
         focused.scrollIntoView({ block: 'nearest' });
+    }
+});
+
+// ---- The report -------------------------------------------------------------------
+
+// The inputs of the last press that gave a result: the report describes them, not the
+// boxes as they are now, and only σпц and n are read afresh.
+let reported = null;
+const reportBoxes = [control('txtSigmaPc'), control('txtSafety')];
+reportBoxes.forEach((box) => {
+    lastText.set(box, box.value);
+    guardLimit(box);
+    box.addEventListener('input', showReport);
+});
+
+// The fragment of a link to a calculation: the section kind, the four boxes, the scheme and
+// the two optional boxes. Nothing of it goes to a server.
+const linkKeys = { section: 's', diamInert: 'd', thick: 't', modulus: 'e', length: 'l', scheme: 'k',
+                   sigmaPc: 'p', safety: 'n' };
+const linkTexts = ['diamInert', 'thick', 'modulus', 'length', 'sigmaPc', 'safety'];
+
+function linkTo(input) {
+    const fields = { ...input, sigmaPc: reportBoxes[0].value, safety: reportBoxes[1].value };
+    const params = new URLSearchParams(Object.entries(linkKeys).map(([name, key]) => [key, String(fields[name])]));
+    return new URL(`#${params}`, location.href).href;
+}
+
+function showReport() {
+    if (!reported) {
+        return;
+    }
+    const made = core.report(reported, separator, reportBoxes[0].value, reportBoxes[1].value);
+    control('txtReport').textContent = made.text;
+    control('lnkReport').href = linkTo(reported);
+    const result = control('txtResult');
+    result.title = made.verdict;
+    control('result-verdict').textContent = made.verdict;
+    result.setAttribute('aria-describedby', 'result-verdict');
+    control('report').hidden = false;
+}
+
+// The calculation a fragment holds, or null for one that is malformed or out of range.
+function linked(fragment) {
+    const params = new URLSearchParams(fragment);
+    const names = Object.fromEntries(Object.entries(linkKeys).map(([name, key]) => [key, name]));
+    const fields = {};
+    for (const [key, text] of params) {
+        const name = names[key];
+        if (name === undefined || name in fields || text.length > facts.textLimit) {
+            return null;
+        }
+        fields[name] = text;
+    }
+    if (Object.keys(fields).length !== Object.keys(linkKeys).length) {
+        return null; // a link the page made holds every key
+    }
+    const option = facts.optionSections.findIndex((section) => String(section) === fields.section);
+    const scheme = /^[0-9]{1,2}$/.test(fields.scheme ?? '') ? Number(fields.scheme) : -1;
+    if (option < 0 || scheme >= schemeButtons.length || scheme < 0) {
+        return null;
+    }
+    return { option, scheme, ...Object.fromEntries(linkTexts.map((name) => [name, fields[name] ?? ''])) };
+}
+
+// Opening a link to a calculation fills the boxes and presses its scheme, as a user would.
+function openLink() {
+    const calculation = location.hash.length > 1 ? linked(location.hash.slice(1)) : null;
+    if (!calculation) {
+        return;
+    }
+    sectionButtons[calculation.option].checked = true;
+    showSection(facts.optionSections[calculation.option]);
+    for (const [name, box] of [['diamInert', 'txtDiamInert'], ['thick', 'txtThick'], ['modulus', 'txtModYunga'],
+                               ['length', 'txtLength'], ['sigmaPc', 'txtSigmaPc'], ['safety', 'txtSafety']]) {
+        setText(control(box), calculation[name]);
+    }
+    press(calculation.scheme);
+}
+openLink();
+window.addEventListener('hashchange', openLink);
+
+// The whole report as plain text on the clipboard; where the asynchronous clipboard is
+// refused, the copy command of the document, with the text handed to its copy event.
+function copyByCommand(text) {
+    const handOver = (event) => {
+        event.clipboardData.setData('text/plain', text);
+        event.preventDefault();
+    };
+    document.addEventListener('copy', handOver, { once: true });
+    try {
+        document.execCommand('copy');
+    } finally {
+        document.removeEventListener('copy', handOver);
+    }
+}
+control('cmdCopyReport').addEventListener('click', () => {
+    const text = control('txtReport').textContent;
+    if (!navigator.clipboard?.writeText) {
+        copyByCommand(text);
+        return;
+    }
+    navigator.clipboard.writeText(text).catch(() => copyByCommand(text));
+});
+
+control('cmdPrintReport').addEventListener('click', () => window.print());
+// The browser's own print prints the report too, open.
+window.addEventListener('beforeprint', () => {
+    if (reported) {
+        control('report').open = true;
     }
 });
 

@@ -252,6 +252,12 @@ std::string IndexHtml(std::string_view markup) {
         {"helpButton", text(texts::kHelpButton)},
         {"helpTitle", text(texts::kHelpTitle)},
         {"pictureSizes", PictureSizes()},
+        {"reportTitle", text(texts::kReportTitle)},
+        {"limitCaption", text(texts::kProportionalLimitCaption)},
+        {"safetyCaption", text(texts::kSafetyFactorCaption)},
+        {"copyReport", text(texts::kCopyReport)},
+        {"printReport", text(texts::kPrintReport)},
+        {"reportLink", text(texts::kReportLink)},
     };
     return page_template::Fill(markup, values, lists);
 }
