@@ -3,9 +3,9 @@
 
 #include "core/buckling.h"
 #include "core/decimal.h"
+#include "core/nearest_double.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -16,7 +16,7 @@ namespace {
 
 // A double needs at most 767 significant decimal digits to be told apart from the
 // midpoints between doubles; past that a sticky digit keeps the rounding direction.
-constexpr std::size_t kMaxSignificantDigits = 800;
+constexpr std::size_t kMaxSignificantDigits = kNearestDoubleMaxDigits - 1;
 
 // Beyond 10^309 every text overflows a double, below 10^-324 it underflows to 0;
 // exponents are clamped well outside both so that no count can overflow.
@@ -209,7 +209,7 @@ double Convert(const NumberParts& parts) {
     }
     // What people type has few digits: up to 15 of them make an exact integer, and 10^22
     // is the largest exact power of ten, so one multiplication or division rounds
-    // correctly, as from_chars would, in a fraction of its time.
+    // correctly, as the exact conversion would, in a fraction of its time.
     constexpr std::size_t kExactDigits = 15;
     constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -228,20 +228,12 @@ double Convert(const NumberParts& parts) {
                    (scale >= 0 ? mantissa * kPowersOfTen[scale] : mantissa / kPowersOfTen[-scale]);
         }
     }
-    // "0.", the digits, a sticky digit, "e", an exponent of at most 4 characters.
-    char text[2 + kMaxSignificantDigits + 1 + 1 + 8];
-    char* out = std::copy(parts.digits.begin(), parts.digits.end(), std::copy_n("0.", 2, text));
+    // Past the cap, a dropped non-zero digit only has to keep the value off a midpoint.
+    std::string digits = parts.digits;
     if (parts.truncatedNonZero) {
-        *out++ = '1';
+        digits.push_back('1');
     }
-    *out++ = 'e';
-    out = std::to_chars(out, text + sizeof text, parts.decimalExponent).ptr;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text, out, value);
-    if (error == std::errc::result_out_of_range) {
-        return sign * (parts.decimalExponent > 0 ? kLargest : 0.0);
-    }
-    return sign * value;
+    return sign * NearestDouble(digits, parts.decimalExponent - std::ssize(digits));
 }
 
 } // namespace

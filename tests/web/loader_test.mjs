@@ -84,4 +84,39 @@ for (const [way, source] of Object.entries(ways)) {
     assert.throws(() => core.report({ ...example, scheme: texts.schemeCount }, ','), RangeError);
     checks += 8;
 }
+// The module's heap, called directly: blocks aligned for any type, apart from each other
+// (each keeps its own bytes), and reused once freed, so that rounds of the same requests
+// leave the memory's size as the first round left it. Any import the module may have
+// answers "not supported".
+{
+    const module = new WebAssembly.Module(bytes);
+    const imports = {};
+    for (const { module: name, name: field } of WebAssembly.Module.imports(module)) {
+        (imports[name] ??= {})[field] = () => 52;
+    }
+    const heap = new WebAssembly.Instance(module, imports).exports;
+    heap._initialize?.();
+    let seed = 7;
+    const sizes = Array.from({ length: 400 }, () => (seed = (seed * 1103515245 + 12345) % 2 ** 31) % 5000);
+    sizes.push(0, 1, 16, 17, 1e6);
+    let grown = 0;
+    for (let round = 0; round < 30; ++round) {
+        const blocks = sizes.map((size, i) => {
+            const pointer = heap.kravelon_alloc(size);
+            assert.ok(pointer !== 0 && pointer % 16 === 0, `round ${round}: block of ${size} at ${pointer}`);
+            new Uint8Array(heap.memory.buffer, pointer, size).fill(i % 251);
+            return pointer;
+        });
+        blocks.forEach((pointer, i) => {
+            const block = new Uint8Array(heap.memory.buffer, pointer, sizes[i]);
+            assert.ok(block.every((b) => b === i % 251), `round ${round}: block ${i} overwritten`);
+            heap.kravelon_free(pointer);
+        });
+        if (round === 0) {
+            grown = heap.memory.buffer.byteLength;
+        }
+        assert.equal(heap.memory.buffer.byteLength, grown, `round ${round}: the memory grew again`);
+        checks += sizes.length;
+    }
+}
 console.log(`web module: ${checks} checks passed`);
