@@ -19,8 +19,10 @@ file(COPY ${schemes} ${drawn}/icon.png ${drawn}/icon-180.png ${drawn}/icon-192.p
 file(REMOVE_RECURSE ${drawn})
 file(COPY ${WASM} ${SOURCE}/../kravelon_core.mjs ${SOURCE}/page.mjs DESTINATION ${SITE})
 
-# Every file is kept at install, the pictures of every ratio too (all of them together are
-# some 30 KB compressed).
+# Every file the page shows is kept at install, the pictures of every ratio too (all of them
+# together are some 30 KB compressed). The icons an installed app and a home screen take are
+# not: the browser fetches them itself when the page is installed, which it is online, and
+# they would be a third of a first visit. The hash covers every file.
 file(GLOB names RELATIVE ${SITE} ${SITE}/*)
 list(SORT names)
 set(kept "'./'")
@@ -28,7 +30,9 @@ set(contents "")
 foreach(name IN LISTS names)
     file(SHA256 ${SITE}/${name} sum)
     string(APPEND contents "${name} ${sum}\n")
-    string(APPEND kept ", '${name}'")
+    if(NOT name MATCHES "^icon-(180|192|256|512|maskable)\\.png$" AND NOT name STREQUAL "icon.svg")
+        string(APPEND kept ", '${name}'")
+    endif()
 endforeach()
 string(SHA256 hash "${contents}")
 string(SUBSTRING ${hash} 0 16 PAGE_HASH)
