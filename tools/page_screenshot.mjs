@@ -5,7 +5,8 @@
 // example (a steel tube 50 x 5 mm, 2 m long, on the first scheme), typed and pressed:
 // docs/page-wide.png (the window's layout, scaled to a 1920 x 1080 screen), docs/page-narrow.png
 // (a phone, 390 CSS px: what is in view after the press, the result's bar at the bottom) and
-// docs/page-dark.png (the same phone in a dark colour scheme); then, with the report opened
+// docs/page-dark.png (the same phone in a dark colour scheme), docs/page-forced.png (the wide
+// layout at 1280 x 800 in forced colours, as under a high-contrast theme); then, with the report opened
 // and its two boxes filled, the whole page wide and on the phone in the light scheme:
 // docs/page-report-wide.png and docs/page-report-narrow.png.
 //
@@ -21,14 +22,18 @@ const server = await serve(site, 0);
 const browser = await launch({ language: 'ru', args: ['--hide-scrollbars'] });
 
 const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
-for (const [name, viewport, touch, scheme] of [
+for (const [name, viewport, touch, scheme, forced = 'none'] of [
     ['page-wide.png', { width: 1920, height: 1080 }, false, 'light'],
     ['page-narrow.png', phone, true, 'light'],
     ['page-dark.png', phone, true, 'dark'],
+    ['page-forced.png', { width: 1280, height: 800 }, false, 'dark', 'active'],
 ]) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
-    await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    // Chromium's own media emulation: puppeteer's knows no forced colours.
+    await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', {
+        features: [{ name: 'prefers-color-scheme', value: scheme }, { name: 'forced-colors', value: forced }],
+    });
     await page.goto(server.url, { waitUntil: 'load' });
     await page.waitForFunction(() => document.documentElement.dataset.core === 'ready');
     const press = (selector) => (touch ? page.tap(selector) : page.click(selector));
@@ -42,7 +47,8 @@ for (const [name, viewport, touch, scheme] of [
     await page.$eval('[id="Command1(0)"]', (button) => button.scrollIntoView({ block: 'center' }));
     await press('[id="Command1(0)"]');
     await page.evaluate(() => document.activeElement.blur());
-    await page.screenshot({ path: fileURLToPath(new URL(name, docs)), fullPage: !touch });
+    // Forced colours are painted in the viewport only: a full-page shot leaves its rest white.
+    await page.screenshot({ path: fileURLToPath(new URL(name, docs)), fullPage: !touch && forced === 'none' });
     if (scheme === 'light') {
         // The report opened, with a limit of proportionality and a safety factor typed.
         await page.$eval('#report summary', (summary) => summary.scrollIntoView({ block: 'center' }));
