@@ -270,6 +270,28 @@ TEST(Report, NothingToExplainAfterAWarning) {
     EXPECT_EQ(Report({SectionKind::None, "50", "5", "2e+5", "2000", 0}), "");
 }
 
+TEST(ReportShortVerdict, GivesTheTubesSlendernessAndStressOrTheSectionsInertia) {
+    struct Case {
+        CalcInput input;
+        std::string verdict;
+    };
+    const std::string tube = Filled(Filled(expected::kShortTube, "{λ}", "124,9"), "{σкр}", "126,5");
+    const std::string shortRod =
+        Filled(Filled(expected::kShortTube, "{λ}", "31,23"), "{σкр}", "2023");
+    const std::vector<Case> cases{
+        {{SectionKind::Tube, "50", "5", "2e+5", "2000", 0}, tube},
+        {{SectionKind::Tube, "50", "5", "2e+5", "500", 0}, shortRod},
+        {{SectionKind::Arbitrary, "181132", "x", "2e+5", "2000", 2},
+         Filled(expected::kShortInertia, "{I}", "181132")},
+        {{SectionKind::Tube, "1", "1e-300", "2e+5", "1000", 0},
+         Filled(expected::kShortInertia, "{I}", "0")},
+        {{SectionKind::Tube, "50", "30", "2e+5", "2000", 0}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(report::ShortVerdict(c.input, ","), c.verdict) << c.input.lengthText;
+    }
+}
+
 struct NumberCase {
     double value;
     std::string text;

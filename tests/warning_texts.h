@@ -217,4 +217,18 @@ Fkr = π²EI/(μL)² = 89385,3 Н
 [F] = Fkr/n = 44693 Н
 )";
 
+// The report in short, the result box's tooltip and description: "{λ}", "{σкр}" and "{I}"
+// stand for the digits.
+inline const std::string kShortTube = "Гибкость λ = {λ}\nКритическое напряжение σкр = {σкр} МПа";
+inline const std::string kShortInertia = "Момент инерции сечения I = {I} мм⁴";
+
+// The report window's captions and its item of the result box's menu.
+inline const std::string kReportTitle = "Подробный расчёт";
+inline const std::string kReportMenuItem = "Подробный расчёт…";
+inline const std::string kLimitBoxCaption = "Предел пропорциональности σпц, МПа";
+inline const std::string kSafetyBoxCaption = "Коэффициент запаса n";
+inline const std::string kCopyButton = "Копировать";
+inline const std::string kPrintButton = "Печать…";
+inline const std::string kCloseButton = "Закрыть";
+
 } // namespace warning_texts::calc_report

@@ -57,6 +57,9 @@ constexpr std::string_view kAboveLimit = " МПа выше σпц = ";
 constexpr std::string_view kEulerOverstates =
     " МПа, и сила Эйлера завышает нагрузку, которую выдерживает стержень.";
 constexpr std::string_view kSafetyHeading = "Допускаемая нагрузка";
+constexpr std::string_view kShortSlenderness = "Гибкость λ = ";
+constexpr std::string_view kShortStress = "Критическое напряжение σкр = ";
+constexpr std::string_view kShortInertia = "Момент инерции сечения I = ";
 
 // ---- Numbers ------------------------------------------------------------------------
 
@@ -383,6 +386,22 @@ std::string ReportText(const buckling::CalcInput& input, std::string_view decima
     Euler(lines, c, figures, proportionalLimitText);
     Safety(lines, c, safetyText);
     return lines.Take();
+}
+
+std::string ShortVerdict(const buckling::CalcInput& input, std::string_view decimalSeparator) {
+    const buckling::CalcNumbers numbers =
+        buckling::CalcCriticalLoadNumbers(input, decimalSeparator);
+    if (numbers.warning) {
+        return {};
+    }
+    const auto figures = input.section == buckling::SectionKind::Tube
+                             ? TubeSlenderness(numbers)
+                             : std::optional<Slenderness>();
+    if (!figures) {
+        return std::string(kShortInertia) + Number(numbers.inertia, decimalSeparator) + " мм⁴";
+    }
+    return std::string(kShortSlenderness) + Number(figures->slenderness, decimalSeparator) + "\n" +
+           std::string(kShortStress) + Number(figures->stress, decimalSeparator) + " МПа";
 }
 
 } // namespace report
