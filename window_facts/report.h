@@ -15,6 +15,15 @@
 
 namespace report {
 
+// The report's window (or the page's part) and its parts, as captioned.
+inline constexpr std::string_view kTitle = "Подробный расчёт";
+inline constexpr std::string_view kMenuItem = "Подробный расчёт…"; // opens a window
+inline constexpr std::string_view kLimitCaption = "Предел пропорциональности σпц, МПа";
+inline constexpr std::string_view kSafetyCaption = "Коэффициент запаса n";
+inline constexpr std::string_view kCopyButton = "Копировать";
+inline constexpr std::string_view kPrintButton = "Печать…"; // opens the print dialog
+inline constexpr std::string_view kCloseButton = "Закрыть";
+
 // A computed value as the report writes it: 4 significant digits, or all the integer digits
 // when there are more (89385 for 89385.28), the zeros that end a fraction left out (0,5, not
 // 0,5000); from 10^-3 up to below 10^9 a plain decimal, outside that a power of ten
