@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -270,21 +271,67 @@ TEST_F(ReportWindowTest, PrintsTheStepsToAPdfFile) {
     EXPECT_TRUE(printed.contains(QText(report_texts::kEulerHeading)));
 }
 
-// The report window is a window of its own: Form1 looks the same with it open as without.
+// Keys pressed on the X server, as a keyboard presses them (XTest, through xdotool).
+void PressKeysOnX11(const QStringList& keys) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+    ASSERT_TRUE(xdotool.waitForFinished(10000));
+    ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+}
+
+// The Menu key and Shift+F10 bring the result box's menu, whose last item is the report's:
+// Up from none chosen chooses it, Return opens it. On X11 the platform makes the keys a
+// context-menu event; the offscreen platform has no keyboard to make one from.
+TEST_F(ReportWindowTest, OpensFromTheKeyboardWithTheMenuKeyAndShiftF10) {
+    if (QGuiApplication::platformName() != u"xcb") {
+        GTEST_SKIP() << "keys make a context menu on X11 (the test report_window_x11)";
+    }
+    EnterWorkedExample(window);
+    ASSERT_TRUE(PressScheme(0).empty());
+    QWidget* result = Find(QStringLiteral("txtResult"));
+    for (const QString& keys : {QStringLiteral("Menu"), QStringLiteral("shift+F10")}) {
+        SCOPED_TRACE(keys.toStdString());
+        window.activateWindow();
+        result->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result->hasFocus() && window.isActiveWindow(); }));
+        PressKeysOnX11({keys});
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+        })) << "no menu";
+        PressKeysOnX11({QStringLiteral("Up"), QStringLiteral("Return")});
+        ASSERT_TRUE(QTest::qWaitFor([] { return Report() != nullptr; })) << "no report";
+        EXPECT_TRUE(ShownReport(Report()).startsWith(QText(report_texts::kInputsHeading)));
+        Report()->close();
+    }
+    EXPECT_EQ(ReportWindowsMade(), 1);
+}
+
+// The report window is a window of its own: Form1 looks the same with it open and after it,
+// the focus and the pointer where they were (the pointer over a control lights it).
 TEST_F(ReportWindowTest, MainWindowLooksTheSameWithTheReportOpen) {
     EnterWorkedExample(window);
     ASSERT_TRUE(PressScheme(0).empty());
-    Find(QStringLiteral("txtLength"))->setFocus();
     QApplication::setCursorFlashTime(0);
-    const QImage before = window.grab().toImage();
+    QWidget* length = Find(QStringLiteral("txtLength"));
+    const auto grab = [&] {
+        // On X11 the real pointer too, which the window hears of as a window closes.
+        QCursor::setPos(length->mapToGlobal(length->rect().center()));
+        QTest::mouseMove(window.windowHandle(), length->geometry().center());
+        length->setFocus();
+        QApplication::processEvents();
+        return window.grab().toImage();
+    };
+    const QImage before = grab();
     ReportWindow* report = OpenWithMouse();
     ASSERT_NE(report, nullptr);
     TypeInto(*report, QStringLiteral("txtSigmaPc"), QStringLiteral("200"));
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    EXPECT_EQ(grab(), before) << "with the report open";
     ClickControl(*report, QStringLiteral("cmdCloseReport"));
     window.activateWindow();
     QApplication::setActiveWindow(&window);
-    Find(QStringLiteral("txtLength"))->setFocus();
-    EXPECT_EQ(window.grab().toImage(), before);
+    EXPECT_EQ(grab(), before) << "after it";
 }
 
 } // namespace

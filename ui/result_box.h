@@ -8,6 +8,7 @@
 
 class QAction;
 class QContextMenuEvent;
+class QKeyEvent;
 
 // txtResult. Its menu is Qt's own for a line edit, with one more item, «Подробный расчёт…»,
 // which stays disabled until a result is shown. The mouse's right button, the Menu key and
@@ -23,6 +24,7 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QAction* reportAction_ = nullptr;
