@@ -58,6 +58,22 @@ Object Warnings() {
     return warnings;
 }
 
+Object Report() {
+    using namespace warning_texts::calc_report;
+    Object report;
+    report.Text("title", kReportTitle)
+        .Text("menuItem", kReportMenuItem)
+        .Text("limitCaption", kLimitBoxCaption)
+        .Text("safetyCaption", kSafetyBoxCaption)
+        .Text("copyButton", kCopyButton)
+        .Text("printButton", kPrintButton)
+        .Text("closeButton", kCloseButton)
+        .Text("shortTube", kShortTube)
+        .Text("inputsHeading", kInputsHeading)
+        .Text("eulerRule", kEulerRule);
+    return report;
+}
+
 Object Texts() {
     using namespace warning_texts;
     Object texts;
@@ -95,7 +111,8 @@ Object Texts() {
         .List("schemeDescriptions", kSchemeDescriptions)
         .List("spokenSections", kSpokenSections)
         .List("spokenModuli", kSpokenModuli)
-        .List("spokenResults", kSpokenResults);
+        .List("spokenResults", kSpokenResults)
+        .Nested("report", Report());
     return texts;
 }
 
