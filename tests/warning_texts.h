@@ -219,7 +219,7 @@ Fkr = π²EI/(μL)² = 89385,3 Н
 
 // The report in short, the result box's tooltip and description: "{λ}", "{σкр}" and "{I}"
 // stand for the digits.
-inline const std::string kShortTube = "Гибкость λ = {λ}\nКритическое напряжение σкр = {σкр} МПа";
+inline const std::string kShortTube = "Гибкость λ = {λ}; критическое напряжение σкр = {σкр} МПа";
 inline const std::string kShortInertia = "Момент инерции сечения I = {I} мм⁴";
 
 // The report window's captions and its item of the result box's menu.

@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -47,7 +48,10 @@ ReportWindow::ReportWindow(std::string decimalSeparator, QWidget* parent)
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(FromUtf8(report::kTitle));
     CreateControls();
-    resize(760, 620);
+    // Room for a tube's whole report with both optional parts, within the screen.
+    const int lines = 36;
+    const QSize wanted(760, fontMetrics().lineSpacing() * lines + 120);
+    resize(screen() != nullptr ? wanted.boundedTo(screen()->availableSize()) : wanted);
 }
 
 void ReportWindow::CreateControls() {

@@ -56,7 +56,7 @@ constexpr std::string_view kEulerOverstates =
     " МПа, и сила Эйлера завышает нагрузку, которую выдерживает стержень.";
 constexpr std::string_view kSafetyHeading = "Допускаемая нагрузка";
 constexpr std::string_view kShortSlenderness = "Гибкость λ = ";
-constexpr std::string_view kShortStress = "Критическое напряжение σкр = ";
+constexpr std::string_view kShortStress = "; критическое напряжение σкр = ";
 constexpr std::string_view kShortInertia = "Момент инерции сечения I = ";
 
 // ---- Numbers ------------------------------------------------------------------------
@@ -398,7 +398,7 @@ std::string ShortVerdict(const buckling::CalcInput& input, std::string_view deci
     if (!figures) {
         return std::string(kShortInertia) + Number(numbers.inertia, decimalSeparator) + " мм⁴";
     }
-    return std::string(kShortSlenderness) + Number(figures->slenderness, decimalSeparator) + "\n" +
+    return std::string(kShortSlenderness) + Number(figures->slenderness, decimalSeparator) +
            std::string(kShortStress) + Number(figures->stress, decimalSeparator) + " МПа";
 }
 

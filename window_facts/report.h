@@ -54,8 +54,9 @@ double LimitSlenderness(double modulus, double proportionalLimit);
 std::string ReportText(const buckling::CalcInput& input, std::string_view decimalSeparator,
                        std::string_view proportionalLimitText, std::string_view safetyText);
 
-// The report in short, for a result's tooltip and description: λ and σкр on two lines for a
-// tube that has them, else the section's I on one. Empty when the calculation gives a warning.
+// The report in short, for a result's tooltip and description, one line that a screen
+// reader speaks as the focus reaches the box: λ and σкр for a tube that has them, else the
+// section's I. Empty when the calculation gives a warning.
 std::string ShortVerdict(const buckling::CalcInput& input, std::string_view decimalSeparator);
 
 } // namespace report
