@@ -93,7 +93,8 @@ fetch_qt_source() {
 # ---- Qt for Windows ---------------------------------------------------------------------
 # Widgets, Gui, PrintSupport and Test as DLLs. OpenGL is off at its input too (the feature
 # alone leaves qwindowswindow.cpp asking for it); the tablet events are off because Debian's
-# tarball drops the wintab headers they need. Every library Qt bundles is built from its own copy.
+# tarball drops the wintab headers they need. Every library Qt bundles is built from its own
+# copy.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
