@@ -36,6 +36,7 @@ if [ -z "$web_only" ]; then packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libmpfr-dev                           # the exact oracle of the calculation's powers
     xvfb x11-utils
+    poppler-utils                         # pdftotext: the text of the report printed to PDF
     desktop-file-utils appstream dpkg-dev libx11-dev libxdamage-dev
     clang libclang-rt-dev llvm # fuzz targets (libFuzzer runtime) and readable sanitizer stacks
     dbus at-spi2-core python3-pyatspi xdotool # a screen reader's session over AT-SPI

@@ -91,9 +91,10 @@ fetch_qt_source() {
 }
 
 # ---- Qt for Windows ---------------------------------------------------------------------
-# Widgets, Gui and Test as DLLs. OpenGL is off at its input too (the feature alone leaves
-# qwindowswindow.cpp asking for it); the tablet events are off because Debian's tarball
-# drops the wintab headers they need. Every library Qt bundles is built from its own copy.
+# Widgets, Gui, PrintSupport and Test as DLLs. OpenGL is off at its input too (the feature
+# alone leaves qwindowswindow.cpp asking for it); the tablet events are off because Debian's
+# tarball drops the wintab headers they need. Every library Qt bundles is built from its own
+# copy.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
@@ -101,7 +102,7 @@ qt_options=(
     -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
     -DFEATURE_tabletevent=OFF
-    -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
     -DFEATURE_pkg_config=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF

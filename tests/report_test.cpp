@@ -321,10 +321,10 @@ TEST(ReportNumber, ReadValuesKeepEveryDigitThatWasRead) {
 // arbitrary section and for a wall too thin for any inertia; nothing after a warning.
 TEST(ReportVerdict, TubeGetsSlendernessAndStressOthersTheInertia) {
     const auto verdict = [](const std::string& slenderness, const std::string& stress) {
-        return Filled(Filled(expected::kTubeVerdict, "{λ}", slenderness), "{σкр}", stress);
+        return Filled(Filled(expected::kShortTube, "{λ}", slenderness), "{σкр}", stress);
     };
     const auto inertia = [](const std::string& digits) {
-        return Filled(expected::kInertiaVerdict, "{I}", digits);
+        return Filled(expected::kShortInertia, "{I}", digits);
     };
     const double inertiaValue = kPi * (std::pow(50.0, 4) - std::pow(40.0, 4)) / 64;
     const double area = kPi * (50.0 * 50 - 40.0 * 40) / 4;

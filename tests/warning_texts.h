@@ -217,15 +217,21 @@ Fkr = π²EI/(μL)² = 89385,3 Н
 [F] = Fkr/n = 44693 Н
 )";
 
-// The report beside the window: its title, its optional boxes' captions, its buttons and
-// its link; the result's short verdict, "{λ}", "{σкр}" and "{I}" standing for the digits.
+// The report in short, the result box's tooltip and description (the page's title and
+// description of it too): "{λ}", "{σкр}" and "{I}" stand for the digits.
+inline const std::string kShortTube = "Гибкость λ = {λ}; критическое напряжение σкр = {σкр} МПа";
+inline const std::string kShortInertia = "Момент инерции сечения I = {I} мм⁴";
+
+// The report's window and the page's part: the title, the item of the result box's menu,
+// the captions of the two optional boxes, the buttons and the page's link.
 inline const std::string kReportTitle = "Подробный расчёт";
-inline const std::string kLimitCaption = "Предел пропорциональности σпц, МПа";
-inline const std::string kSafetyCaption = "Коэффициент запаса n";
+inline const std::string kReportMenuItem = "Подробный расчёт…";
+inline const std::string kLimitBoxCaption = "Предел пропорциональности σпц, МПа";
+inline const std::string kSafetyBoxCaption = "Коэффициент запаса n";
 inline const std::string kCopyButton = "Копировать";
-inline const std::string kPrintButton = "Печать";
+inline const std::string kPrintButton = "Печать…";   // the window's, which opens the dialog
+inline const std::string kPagePrintButton = "Печать"; // the page's, the browser's own print
+inline const std::string kCloseButton = "Закрыть";
 inline const std::string kLinkText = "Ссылка на этот расчёт";
-inline const std::string kTubeVerdict = "λ = {λ}; σкр = {σкр} МПа";
-inline const std::string kInertiaVerdict = "I = {I} мм⁴";
 
 } // namespace warning_texts::calc_report

@@ -423,9 +423,10 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
     if (widget == nullptr) {
         return nullptr;
     }
-    // The main window is a frame, the role readers give top-level windows, and so
-    // takes its title as its name; Qt would make a plain widget a "filler".
-    if (className == u"Form1") {
+    // The main window and the report's are frames, the role readers give top-level
+    // windows, and so take their titles as their names; Qt would make a plain widget a
+    // "filler".
+    if (className == u"Form1" || className == u"ReportWindow") {
         return new QAccessibleWidget(widget, QAccessible::Window);
     }
     // The section box groups controls: a panel, not the "frame" of a top-level window.

@@ -8,6 +8,8 @@
 #include "ui/caption_fit.h"
 #include "ui/material_box.h"
 #include "ui/option_buttons.h"
+#include "ui/report_window.h"
+#include "ui/result_box.h"
 #include "ui/scheme_pictures.h"
 #include "ui/section_controls.h"
 #include "ui/text_box.h"
@@ -16,9 +18,11 @@
 #include "window_facts/geometry.h"
 #include "window_facts/material_pick.h"
 #include "window_facts/pixels.h"
+#include "window_facts/report.h"
 #include "window_facts/section_view.h"
 #include "window_facts/texts.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QIcon>
@@ -161,7 +165,7 @@ void Form1::CreateControls() {
     auto* resultCaption = MakeLabel(this, QStringLiteral("Label5"), twips::kLabel5, Qt::AlignLeft);
     SetCaption(resultCaption, FromUtf8(texts::kResultCaption) + u':');
     resultSymbol_ = MakeLabel(this, QStringLiteral("Label7"), twips::kLabel7, Qt::AlignLeft);
-    txtResult_ = MakeTextBox(this, QStringLiteral("txtResult"), twips::kTxtResult);
+    txtResult_ = Make<ResultBox>(this, QStringLiteral("txtResult"), twips::kTxtResult);
     resultUnit_ = MakeLabel(this, QStringLiteral("Label8"), twips::kLabel8, Qt::AlignLeft);
 
     aboutButton_ = MakeButton(this, QStringLiteral("Command2"), twips::kCommand2);
@@ -179,6 +183,7 @@ void Form1::CreateControls() {
     for (int i = 0; i < buckling::SchemeCount; ++i) {
         connect(schemeButtons_[i], &QPushButton::clicked, this, [this, i] { CalculateScheme(i); });
     }
+    connect(txtResult_->ReportAction(), &QAction::triggered, this, &Form1::OpenReport);
     connect(aboutButton_, &QPushButton::clicked, this, &Form1::ShowAbout);
     connect(helpButton_, &QPushButton::clicked, this, &Form1::ShowHelp);
 }
@@ -259,8 +264,34 @@ void Form1::CalculateScheme(int scheme) {
     SetCaption(resultSymbol_, FromUtf8(result.symbol));
     SetCaption(resultUnit_, FromUtf8(result.unit));
     accessibility::NameResult(txtResult_, result.unit);
+    ShowResultVerdict(input);
     announcer_->Say(FromUtf8(
         texts::SpokenResult(result.symbol, txtResult_->text().toStdString(), result.unit)));
+}
+
+// The result box's tooltip and description give the report in short, its menu the whole.
+void Form1::ShowResultVerdict(const buckling::CalcInput& input) {
+    reportedInput_ = input;
+    const QString verdict = FromUtf8(report::ShortVerdict(input, decimalSeparator_));
+    txtResult_->setToolTip(verdict);
+    txtResult_->setAccessibleDescription(verdict);
+    txtResult_->ReportAction()->setEnabled(true);
+    if (report_ != nullptr) {
+        report_->ShowInput(input);
+    }
+}
+
+void Form1::OpenReport() {
+    if (!reportedInput_) {
+        return;
+    }
+    if (report_ == nullptr) {
+        report_ = new ReportWindow(decimalSeparator_, this);
+        report_->ShowInput(*reportedInput_);
+    }
+    report_->show();
+    report_->raise();
+    report_->activateWindow();
 }
 
 void Form1::ShowHelp() {

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class Announcer;
@@ -22,6 +23,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ReportWindow;
+class ResultBox;
 namespace section_view {
 struct View;
 }
@@ -42,6 +45,8 @@ private:
     void ShowSectionView(const section_view::View& view);
     void FillModulusFromMaterial();
     void CalculateScheme(int scheme);
+    void ShowResultVerdict(const buckling::CalcInput& input);
+    void OpenReport();
     void ShowHelp();
     void ShowAbout();
 
@@ -62,10 +67,14 @@ private:
     QLineEdit* txtModYunga_ = nullptr;
     QLineEdit* txtLength_ = nullptr;
     std::array<QPushButton*, buckling::SchemeCount> schemeButtons_{}; // Command1(0..9)
-    QLineEdit* txtResult_ = nullptr;
+    ResultBox* txtResult_ = nullptr;
     QLabel* resultSymbol_ = nullptr;     // Label7
     QLabel* resultUnit_ = nullptr;       // Label8
     QPushButton* aboutButton_ = nullptr; // Command2
     QPushButton* helpButton_ = nullptr;  // Command3
     Announcer* announcer_ = nullptr;     // speaks what happens away from the focus
+
+    // The inputs of the last press that gave a result, which the report explains.
+    std::optional<buckling::CalcInput> reportedInput_;
+    ReportWindow* report_ = nullptr; // frmReport, made when first opened
 };

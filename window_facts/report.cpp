@@ -24,8 +24,6 @@ constexpr std::string_view kThickCaption = "Толщина стенки s, мм"
 constexpr std::string_view kInertiaCaption = "Момент инерции сечения I, мм⁴";
 constexpr std::string_view kModulusCaption = "Модуль Юнга E, МПа";
 constexpr std::string_view kLengthCaption = "Длина стержня L, мм";
-constexpr std::string_view kLimitCaption = texts::kProportionalLimitCaption;
-constexpr std::string_view kSafetyCaption = texts::kSafetyFactorCaption;
 constexpr std::string_view kReadAs = "прочитано как ";
 constexpr std::string_view kUnread = " не прочитано";
 constexpr std::string_view kLimitNotRead = "значение не прочитано: нужно положительное число";
@@ -57,6 +55,9 @@ constexpr std::string_view kAboveLimit = " МПа выше σпц = ";
 constexpr std::string_view kEulerOverstates =
     " МПа, и сила Эйлера завышает нагрузку, которую выдерживает стержень.";
 constexpr std::string_view kSafetyHeading = "Допускаемая нагрузка";
+constexpr std::string_view kShortSlenderness = "Гибкость λ = ";
+constexpr std::string_view kShortStress = "; критическое напряжение σкр = ";
+constexpr std::string_view kShortInertia = "Момент инерции сечения I = ";
 
 // ---- Numbers ------------------------------------------------------------------------
 
@@ -385,23 +386,21 @@ std::string ReportText(const buckling::CalcInput& input, std::string_view decima
     return lines.Take();
 }
 
-} // namespace report
-
-namespace report {
-
 std::string ShortVerdict(const buckling::CalcInput& input, std::string_view decimalSeparator) {
     const buckling::CalcNumbers numbers =
         buckling::CalcCriticalLoadNumbers(input, decimalSeparator);
     if (numbers.warning) {
         return {};
     }
-    if (input.section == buckling::SectionKind::Tube) {
-        if (const auto figures = TubeSlenderness(numbers)) {
-            return "λ = " + Number(figures->slenderness, decimalSeparator) +
-                   "; σкр = " + Number(figures->stress, decimalSeparator) + " МПа";
-        }
+    const auto figures = input.section == buckling::SectionKind::Tube
+                             ? TubeSlenderness(numbers)
+                             : std::optional<Slenderness>();
+    if (!figures) {
+        return std::string(kShortInertia) + Number(numbers.inertia, decimalSeparator) + " мм⁴";
     }
-    return "I = " + Number(numbers.inertia, decimalSeparator) + " мм⁴";
+    return std::string(kShortSlenderness) + Number(figures->slenderness, decimalSeparator) +
+           std::string(kShortStress) + Number(figures->stress, decimalSeparator) + " МПа";
 }
 
 } // namespace report
+

@@ -15,6 +15,17 @@
 
 namespace report {
 
+// The report's window (or the page's part) and its parts, as captioned.
+inline constexpr std::string_view kTitle = "Подробный расчёт";
+inline constexpr std::string_view kMenuItem = "Подробный расчёт…"; // opens a window
+inline constexpr std::string_view kLimitCaption = "Предел пропорциональности σпц, МПа";
+inline constexpr std::string_view kSafetyCaption = "Коэффициент запаса n";
+inline constexpr std::string_view kCopyButton = "Копировать";
+inline constexpr std::string_view kPrintButton = "Печать…"; // opens the print dialog
+inline constexpr std::string_view kPagePrintButton = "Печать"; // the browser's own print
+inline constexpr std::string_view kLinkText = "Ссылка на этот расчёт"; // the page's link to it
+inline constexpr std::string_view kCloseButton = "Закрыть";
+
 // A computed value as the report writes it: 4 significant digits, or all the integer digits
 // when there are more (89385 for 89385.28), the zeros that end a fraction left out (0,5, not
 // 0,5000); from 10^-3 up to below 10^9 a plain decimal, outside that a power of ten
@@ -45,13 +56,10 @@ double LimitSlenderness(double modulus, double proportionalLimit);
 std::string ReportText(const buckling::CalcInput& input, std::string_view decimalSeparator,
                        std::string_view proportionalLimitText, std::string_view safetyText);
 
-} // namespace report
-
-namespace report {
-
-// The result's verdict in one line, for the result box's tooltip and accessible
-// description: "λ = 124,9; σкр = 126,5 МПа" for a tube, "I = 181132 мм⁴" for an arbitrary
-// section (or a tube whose I rounds to 0, which has no slenderness). Empty for a warning.
+// The report in short, for a result's tooltip and description, one line that a screen
+// reader speaks as the focus reaches the box: λ and σкр for a tube that has them, else the
+// section's I. Empty when the calculation gives a warning.
 std::string ShortVerdict(const buckling::CalcInput& input, std::string_view decimalSeparator);
 
 } // namespace report
+

@@ -71,13 +71,4 @@ std::string SpokenSection(std::string_view heading, const std::vector<std::strin
 // What is spoken after a material pick: the material, then the modulus it wrote.
 std::string SpokenModulus(std::string_view material, std::string_view modulus);
 
-// The report of a calculation beside the window: its title (the page's disclosure), the
-// captions of its two optional boxes, its buttons and the link that holds its inputs.
-inline constexpr std::string_view kReportTitle = "Подробный расчёт";
-inline constexpr std::string_view kProportionalLimitCaption = "Предел пропорциональности σпц, МПа";
-inline constexpr std::string_view kSafetyFactorCaption = "Коэффициент запаса n";
-inline constexpr std::string_view kCopyReport = "Копировать";
-inline constexpr std::string_view kPrintReport = "Печать";
-inline constexpr std::string_view kReportLink = "Ссылка на этот расчёт";
-
 } // namespace texts

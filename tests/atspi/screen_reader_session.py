@@ -129,6 +129,53 @@ def press_expecting_alert(app, pid, button, warning):
     focus_window(pid)  # back to the window, as a window manager would
 
 
+def report_window(app):
+    for window in fresh(app):
+        try:
+            if (
+                window is not None
+                and window.name == T["report"]["title"]
+                and window.getState().contains(pyatspi.STATE_SHOWING)
+            ):
+                return window
+        except GLib.GError:
+            pass
+    return None
+
+
+def read_report(app, pid, result):
+    """The result's short verdict, then its report, opened from the box's menu with the keys."""
+    R = T["report"]
+    verdict = R["tubeVerdict"].replace("{λ}", "124,9").replace("{σкр}", "126,5")
+    check(fresh(result).description == verdict, f"the result box's description {result.description!r}")
+    heard.append(f"result box described: {fresh(result).description!r}")
+    result.queryComponent().grabFocus()
+    check(pump(lambda: focused(result)), "the result box takes the focus")
+    subprocess.run(["xdotool", "key", "Menu"], check=True, timeout=TIMEOUT)
+    pump(lambda: False, seconds=0.3)  # the menu up, its last item the report's
+    subprocess.run(["xdotool", "key", "Up", "Return"], check=True, timeout=TIMEOUT)
+    if not check(pump(lambda: report_window(app) is not None), "the report window opens"):
+        return
+    window = report_window(app)
+    check(window.getRole() == pyatspi.ROLE_FRAME, f"the report window is a frame: {window.getRoleName()}")
+    text = find(window, role=TEXT, name=R["title"])
+    whole = text_of(text)
+    check(whole.startswith(R["inputsHeading"] + "\n"), f"the report reads from its start: {whole[:40]!r}")
+    for line in ["λ = μL/i = 124,9", "Fkr = π²EI/(μL)² = 89385,3 Н", R["eulerRule"]]:
+        check(line in whole.split("\n"), f"the report reads {line!r}")
+    check(pump(lambda: focused(text)), "the report's text has the focus")
+    limit = find(window, role=TEXT, name=R["limitCaption"])
+    find(window, role=TEXT, name=R["safetyCaption"])
+    limit.queryEditableText().setTextContents("200")
+    check(pump(lambda: "λпред = π·√(E/σпц) = 99,35" in text_of(text).split("\n")), "σпц read into the report")
+    heard.append(f"report window {window.name!r}: {len(whole.splitlines())} lines, read whole")
+    for name in [R["copyButton"], R["printButton"]]:
+        find(window, role=BUTTON, name=name)
+    act(find(window, role=BUTTON, name=R["closeButton"]), "Press")
+    check(pump(lambda: report_window(app) is None), "the report window closes")
+    focus_window(pid)
+
+
 def main():
     pid = sys.argv[1]
     app = application()
@@ -203,6 +250,7 @@ def main():
     check(text_of(symbol) == T["symbols"][0], f"the symbol: {text_of(symbol)!r}")
     check(text_of(unit) == T["units"][0], f"the unit: {text_of(unit)!r}")
     check(fresh(result).name == T["resultBoxNames"][1], f"the result box's name {result.name!r}")
+    read_report(app, pid, result)
 
     # The distributed load on the next button.
     schemes[1].queryComponent().grabFocus()

@@ -180,6 +180,7 @@ def material_box(t):
 # pattern that one utterance must match).
 def tube_calculation(program, t):
     result = re.escape(expected.spoken_result(t, 0, RESULT))
+    verdict = t["report"]["tubeVerdict"].replace("{λ}", "124,9").replace("{σкр}", "126,5")
     return [
         ("start the program", program.start, re.escape(t["kinds"][0])),
         # The pick names the new heading and the boxes that came with it.
@@ -202,8 +203,20 @@ def tube_calculation(program, t):
         # Each press is followed by its result, once, after Orca's echo of the key.
         ("Space on scheme 1", lambda: keys("space"), Hearing(SPACE, result, about=VALUE)),
         ("Space on scheme 1 again", lambda: keys("space"), Hearing(SPACE, result, about=VALUE)),
+        # Past the other nine schemes to the result box: its name, then the report in short.
+        ("Tab ten times", lambda: keys(*["Tab"] * 10),
+         Hearing(re.escape(t["resultBoxNames"][1]), re.escape(verdict))),
+        # The report's item, the menu's last: the report window opens, read from its start.
+        ("Menu, Up, Return", open_report,
+         Hearing(re.escape(t["report"]["title"]) + "(?!…)", re.escape(t["report"]["inputsHeading"]))),
         ("close the window", program.stop, Hearing()),
     ]
+
+
+def open_report():
+    keys("Menu")
+    time.sleep(0.5)  # the menu up, with nothing chosen
+    keys("Up", "Return")
 
 
 def no_section(program, t):

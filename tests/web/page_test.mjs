@@ -876,7 +876,7 @@ pageTest('the report: opened, read, its boxes edited, kept through a warning', a
         assert.equal(await value(page, box), '', `${box} empty at first`);
     }
     assert.deepEqual(await page.$$eval('.report-buttons > *', (e) => e.map((b) => b.textContent)),
-                     [report.copyButton, report.printButton, report.linkText]);
+                     [report.copyButton, report.pagePrintButton, report.linkText]);
     let shown = await reportText(page);
     assert.ok(shown.startsWith(`${report.inputsHeading}\n`), shown);
     assert.ok(shown.endsWith(`${report.eulerHeading}\n${withSeparator(report.eulerRule)}\n`), 'the rule in words');

@@ -29,6 +29,8 @@
 #   test below is their Windows counterpart.
 # - wayland: Linux's window system.
 # - the leak session: LeakSanitizer, which mingw-w64 does not have.
+# - ReportWindowTest.PrintsTheStepsToAPdfFile: it reads the printed PDF with poppler's
+#   pdftotext, a Linux program; the PDF is Qt's own writing on either system.
 # Kept, with a part that Windows cannot show: the long-text tests count no beeps
 # (tests/windows/no_bells.cpp), since Windows plays its sound where no test can hear it.
 
@@ -101,6 +103,15 @@ gtest_discover_tests(high_density_tests
     TEST_FILTER "-*.MovedToAnotherScreen*:*.PressedSchemeButton*"
     EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8 --env=QT_SCALE_FACTOR=2
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=windows RESOURCE_LOCK wine_x_server LABELS window
+    DISCOVERY_TIMEOUT 120
+)
+
+add_window_tests(report_window_tests report_window_test.cpp Qt6::PrintSupport)
+gtest_discover_tests(report_window_tests
+    TEST_PREFIX "ru_RU.UTF-8."
+    TEST_FILTER "-*.PrintsTheStepsToAPdfFile"
+    EXTRA_ARGS --env=LC_ALL=ru_RU.UTF-8 --env=EXPECTED_DECIMAL_SEPARATOR=,
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS window
     DISCOVERY_TIMEOUT 120
 )
 

@@ -19,6 +19,7 @@
 #include "window_facts/json.h"
 #include "window_facts/material_pick.h"
 #include "window_facts/pixels.h"
+#include "window_facts/report.h"
 #include "window_facts/section_view.h"
 #include "window_facts/text_limit.h"
 #include "window_facts/texts.h"
@@ -252,12 +253,12 @@ std::string IndexHtml(std::string_view markup) {
         {"helpButton", text(texts::kHelpButton)},
         {"helpTitle", text(texts::kHelpTitle)},
         {"pictureSizes", PictureSizes()},
-        {"reportTitle", text(texts::kReportTitle)},
-        {"limitCaption", text(texts::kProportionalLimitCaption)},
-        {"safetyCaption", text(texts::kSafetyFactorCaption)},
-        {"copyReport", text(texts::kCopyReport)},
-        {"printReport", text(texts::kPrintReport)},
-        {"reportLink", text(texts::kReportLink)},
+        {"reportTitle", text(report::kTitle)},
+        {"limitCaption", text(report::kLimitCaption)},
+        {"safetyCaption", text(report::kSafetyCaption)},
+        {"copyReport", text(report::kCopyButton)},
+        {"printReport", text(report::kPagePrintButton)},
+        {"reportLink", text(report::kLinkText)},
     };
     return page_template::Fill(markup, values, lists);
 }
