@@ -3,74 +3,15 @@
 
 #include "core/decimal.h"
 
+#include "core/big_integer.h"
+#include "core/double_parts.h"
+
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 
 namespace buckling {
 namespace {
-
-// An unsigned integer in 32-bit limbs, least significant first: wide enough for a 53-bit
-// significand times 5^1074 (about 2547 bits), the smallest subnormal's decimal form.
-class Natural {
-public:
-    explicit Natural(std::uint64_t value)
-        : limbs_{static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)},
-          size_(value >> 32 != 0 ? 2
-                : value != 0     ? 1
-                                 : 0) {}
-
-    bool IsZero() const { return size_ == 0; }
-
-    void MultiplyBy(std::uint32_t factor) {
-        std::uint64_t carry = 0;
-        for (std::size_t i = 0; i < size_; ++i) {
-            const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;
-            limbs_[i] = static_cast<std::uint32_t>(product);
-            carry = product >> 32;
-        }
-        if (carry != 0) {
-            limbs_[size_++] = static_cast<std::uint32_t>(carry);
-        }
-    }
-
-    // Divides in place and returns the remainder.
-    std::uint32_t DivideBy(std::uint32_t divisor) {
-        std::uint64_t remainder = 0;
-        for (std::size_t i = size_; i-- > 0;) {
-            const std::uint64_t part = (remainder << 32) | limbs_[i];
-            limbs_[i] = static_cast<std::uint32_t>(part / divisor);
-            remainder = part % divisor;
-        }
-        while (size_ > 0 && limbs_[size_ - 1] == 0) {
-            --size_;
-        }
-        return static_cast<std::uint32_t>(remainder);
-    }
-
-private:
-    std::array<std::uint32_t, 84> limbs_;
-    std::size_t size_;
-};
-
-constexpr int kMantissaBits = 52;
-constexpr int kExponentBias = 1023;
-constexpr int kSmallestUnit = -1074; // log2 of the smallest subnormal
-constexpr std::uint64_t kHidden = std::uint64_t{1} << kMantissaBits;
-
-// Multiplies by base^count in steps of the largest power of base that fits in a limb.
-void MultiplyByPower(Natural& n, std::uint32_t base, std::uint32_t stepPower, int stepCount,
-                     int count) {
-    for (; count >= stepCount; count -= stepCount) {
-        n.MultiplyBy(stepPower);
-    }
-    std::uint32_t rest = 1;
-    for (; count > 0; --count) {
-        rest *= base;
-    }
-    n.MultiplyBy(rest);
-}
 
 // The decimal digits of n, most significant first, no leading zero.
 std::string DigitsOf(Natural n) {
@@ -128,14 +69,7 @@ Decimal RoundAt(const Decimal& exact, int unit) {
 } // namespace
 
 Decimal ExactDecimal(double value) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value) & ~(std::uint64_t{1} << 63);
-    const int biased = static_cast<int>(bits >> kMantissaBits);
-    std::uint64_t m = bits & (kHidden - 1);
-    int e = kSmallestUnit;
-    if (biased != 0) {
-        m |= kHidden;
-        e = biased - kExponentBias - kMantissaBits;
-    }
+    auto [m, e] = PartsOf(value);
     if (m == 0) {
         return {};
     }
@@ -145,10 +79,10 @@ Decimal ExactDecimal(double value) {
     Natural n(m);
     Decimal exact;
     if (e >= 0) {
-        MultiplyByPower(n, 2, std::uint32_t{1} << 31, 31, e);
+        n.MultiplyByPower<2>(e);
         exact = {DigitsOf(n), 0};
     } else { // m * 2^e = m * 5^-e / 10^-e
-        MultiplyByPower(n, 5, 1'220'703'125, 13, -e);
+        n.MultiplyByPower<5>(-e);
         exact = {DigitsOf(n), e};
     }
     const std::size_t last = exact.digits.find_last_not_of('0');

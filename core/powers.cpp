@@ -3,8 +3,11 @@
 
 #include "core/powers.h"
 
+#include "core/double_parts.h"
+
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -65,12 +68,6 @@ std::uint64_t ShiftedDown(const Wide& n, int shift) {
     return value;
 }
 
-constexpr int kMantissaBits = 52;    // stored bits of a double's significand
-constexpr int kExponentBias = 1023;  // of the stored exponent
-constexpr int kSmallestUnit = -1074; // log2 of the smallest subnormal
-constexpr int kInfiniteBiasedExponent = 2047;
-constexpr std::uint64_t kHidden = std::uint64_t{1} << kMantissaBits;
-
 } // namespace
 
 // |x| = m * 2^e with m an integer, so x^4 = m^4 * 2^(4e) exactly: m^4 is held whole, and
@@ -78,17 +75,10 @@ constexpr std::uint64_t kHidden = std::uint64_t{1} << kMantissaBits;
 // fewer bits above 2^-1074) that the result keeps: the bit below them decides, and
 // the bits under it (sticky) tell a tie from a value past the halfway point.
 double FourthPower(double x) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63);
-    const int biased = static_cast<int>(bits >> kMantissaBits);
-    if (biased == kInfiniteBiasedExponent) {
-        return std::bit_cast<double>(bits); // +infinity, or the NaN itself
+    if (!std::isfinite(x)) {
+        return std::fabs(x); // +infinity, or the NaN itself
     }
-    std::uint64_t m = bits & (kHidden - 1);
-    int e = kSmallestUnit;
-    if (biased != 0) {
-        m |= kHidden;
-        e = biased - kExponentBias - kMantissaBits;
-    }
+    auto [m, e] = PartsOf(x);
     if (m == 0) {
         return 0.0;
     }
@@ -116,18 +106,7 @@ double FourthPower(double x) {
     if (half && (AnyBelow(power, shift - 1) || (kept & 1) != 0)) {
         ++kept;
     }
-    if (kept < kHidden) {
-        return std::bit_cast<double>(kept); // a subnormal, with its own encoding
-    }
-    if (kept == 2 * kHidden) { // rounding carried into a new bit
-        kept >>= 1;
-        ++unit;
-    }
-    const int resultBiased = unit + kMantissaBits + kExponentBias;
-    if (resultBiased >= kInfiniteBiasedExponent) {
-        return std::numeric_limits<double>::infinity();
-    }
-    return std::bit_cast<double>((std::uint64_t(resultBiased) << kMantissaBits) | (kept - kHidden));
+    return FromRounded(kept, unit, std::numeric_limits<double>::infinity());
 }
 
 } // namespace buckling
