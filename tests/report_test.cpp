@@ -103,7 +103,7 @@ TEST(Report, WorkedExampleReadsStepByStep) {
               expected::kWorkedExample);
 }
 
-// The worked example with L = 500 mm: a short rod, where Euler's force is too high.
+// The worked example with L = 500 mm: a short rod, where Euler's force is too high.
 TEST(Report, ShortRodIsOutsideEulersFormula) {
     const std::string text = Report({SectionKind::Tube, "50", "5", "2e+5", "500", 0}, "200");
     EXPECT_TRUE(HasLine(text, "λ = μL/i = 31,23")) << text;
