@@ -6,6 +6,7 @@
 // halves, the values just off a half, and the largest and smallest doubles.
 #include "core/buckling.h"
 #include "core/decimal.h"
+#include "tests/double_bits.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -81,11 +82,7 @@ std::string MpfrPlaces(double x, int places) {
     return integer;
 }
 
-std::string Hex(double x) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%a", x);
-    return text;
-}
+using double_bits::Hex;
 
 const std::vector<double> kValues{
     // halves exact in binary

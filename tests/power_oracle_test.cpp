@@ -4,6 +4,7 @@
 // The fourth power against MPFR, which rounds the exact power once with the double's
 // precision and exponent range, subnormals included.
 #include "core/powers.h"
+#include "tests/double_bits.h"
 #include "tests/fourth_power_cases.h"
 
 #include <gtest/gtest.h>
@@ -31,15 +32,8 @@ double ExactFourthPower(double x) {
     return power;
 }
 
-std::string Hex(double x) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%a", x);
-    return text;
-}
-
-std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
-}
+using double_bits::Bits;
+using double_bits::Hex;
 
 TEST(FourthPowerOracle, AgreesWithTheTable) {
     for (const auto& [x, power] : fourth_power_cases::kCases) {

@@ -3,6 +3,7 @@
 
 // The calculation's powers, the same bits on every platform the program is built for.
 #include "core/powers.h"
+#include "tests/double_bits.h"
 #include "tests/fourth_power_cases.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,7 @@
 
 namespace {
 
-std::string Hex(double x) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%a", x);
-    return text;
-}
+using double_bits::Hex;
 
 TEST(FourthPower, RoundsTheExactPowerOnce) {
     for (const auto& [x, power] : fourth_power_cases::kCases) {

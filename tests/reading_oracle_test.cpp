@@ -6,6 +6,7 @@
 // midpoints between doubles, the ends of the range, texts of 17 and more digits; and
 // against the C++ library's from_chars on a million seeded texts near and between doubles.
 #include "core/buckling.h"
+#include "tests/double_bits.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -60,15 +61,8 @@ std::string ExactMidpoint(double x) {
     return s.substr(0, last + 1) + s.substr(e);
 }
 
-std::string Hex(double x) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%a", x);
-    return text;
-}
-
-std::uint64_t Bits(double x) {
-    return std::bit_cast<std::uint64_t>(x);
-}
+using double_bits::Bits;
+using double_bits::Hex;
 
 std::string Repeat(char c, int count) {
     return std::string(static_cast<std::size_t>(count), c);

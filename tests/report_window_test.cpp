@@ -89,6 +89,21 @@ protected:
         return Report();
     }
 
+    // The worked example pressed on the first scheme, its report opened with the mouse and
+    // the two optional boxes filled (an empty text leaves a box as it is).
+    ReportWindow* OpenWorkedExample(const QString& limit = {}, const QString& safety = {}) {
+        EnterWorkedExample(window);
+        EXPECT_TRUE(PressScheme(0).empty()) << "a warning for the worked example";
+        ReportWindow* report = OpenWithMouse();
+        if (report != nullptr && !limit.isEmpty()) {
+            TypeInto(*report, QStringLiteral("txtSigmaPc"), limit);
+        }
+        if (report != nullptr && !safety.isEmpty()) {
+            TypeInto(*report, QStringLiteral("txtSafety"), safety);
+        }
+        return report;
+    }
+
     // The report window, once opened; the tests find it by its object name.
     static ReportWindow* Report() {
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -148,9 +163,7 @@ TEST_F(ReportWindowTest, ResultBoxGivesTheVerdictInShort) {
 }
 
 TEST_F(ReportWindowTest, OpensFromTheMenuWithTheReportOfTheLastPress) {
-    EnterWorkedExample(window);
-    ASSERT_TRUE(PressScheme(0).empty());
-    ReportWindow* report = OpenWithMouse();
+    ReportWindow* report = OpenWorkedExample();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->windowTitle(), QText(report_texts::kReportTitle));
     EXPECT_FALSE(report->isModal());
@@ -187,12 +200,8 @@ TEST_F(ReportWindowTest, OpensFromTheMenuWithTheReportOfTheLastPress) {
 }
 
 TEST_F(ReportWindowTest, OptionalBoxesUpdateTheReportAndCopyTakesItWhole) {
-    EnterWorkedExample(window);
-    ASSERT_TRUE(PressScheme(0).empty());
-    ReportWindow* report = OpenWithMouse();
+    ReportWindow* report = OpenWorkedExample(QStringLiteral("200"), QStringLiteral("2"));
     ASSERT_NE(report, nullptr);
-    TypeInto(*report, QStringLiteral("txtSigmaPc"), QStringLiteral("200"));
-    TypeInto(*report, QStringLiteral("txtSafety"), QStringLiteral("2"));
     EXPECT_EQ(ShownReport(report), WorkedExample());
 
     QGuiApplication::clipboard()->clear();
@@ -209,11 +218,8 @@ TEST_F(ReportWindowTest, OptionalBoxesUpdateTheReportAndCopyTakesItWhole) {
 }
 
 TEST_F(ReportWindowTest, FollowsNewResultsAndNotWarningsOrUnpressedEdits) {
-    EnterWorkedExample(window);
-    ASSERT_TRUE(PressScheme(0).empty());
-    ReportWindow* report = OpenWithMouse();
+    ReportWindow* report = OpenWorkedExample(QStringLiteral("200"));
     ASSERT_NE(report, nullptr);
-    TypeInto(*report, QStringLiteral("txtSigmaPc"), QStringLiteral("200"));
     const QString first = ShownReport(report);
 
     // Typed but not pressed, a warning, a switch of section kind: the report stays.
@@ -240,12 +246,8 @@ TEST_F(ReportWindowTest, FollowsNewResultsAndNotWarningsOrUnpressedEdits) {
 
 // What the print dialog's OK does, on a PDF printer: the file's text holds the steps.
 TEST_F(ReportWindowTest, PrintsTheStepsToAPdfFile) {
-    EnterWorkedExample(window);
-    ASSERT_TRUE(PressScheme(0).empty());
-    ReportWindow* report = OpenWithMouse();
+    ReportWindow* report = OpenWorkedExample(QStringLiteral("200"), QStringLiteral("2"));
     ASSERT_NE(report, nullptr);
-    TypeInto(*report, QStringLiteral("txtSigmaPc"), QStringLiteral("200"));
-    TypeInto(*report, QStringLiteral("txtSafety"), QStringLiteral("2"));
 
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
