@@ -19,8 +19,10 @@ using buckling::Decimal;
 // ---- The report's texts -------------------------------------------------------------
 
 constexpr std::string_view kInputsHeading = "Исходные данные";
-constexpr std::string_view kDiameterCaption = "Наружный диаметр D, мм";
-constexpr std::string_view kThickCaption = "Толщина стенки s, мм";
+// The tube's two boxes are named as screen readers name them; the other inputs get their
+// symbols beside the window's captions.
+constexpr std::string_view kDiameterCaption = texts::kFirstBoxNames[0];
+constexpr std::string_view kThickCaption = texts::kThickBoxName;
 constexpr std::string_view kInertiaCaption = "Момент инерции сечения I, мм⁴";
 constexpr std::string_view kModulusCaption = "Модуль Юнга E, МПа";
 constexpr std::string_view kLengthCaption = "Длина стержня L, мм";

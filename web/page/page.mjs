@@ -242,7 +242,9 @@ reportBoxes.forEach((box) => {
 // the two optional boxes. Nothing of it goes to a server.
 const linkKeys = { section: 's', diamInert: 'd', thick: 't', modulus: 'e', length: 'l', scheme: 'k',
                    sigmaPc: 'p', safety: 'n' };
-const linkTexts = ['diamInert', 'thick', 'modulus', 'length', 'sigmaPc', 'safety'];
+// The boxes whose texts a link holds.
+const linkBoxes = { diamInert: 'txtDiamInert', thick: 'txtThick', modulus: 'txtModYunga', length: 'txtLength',
+                    sigmaPc: 'txtSigmaPc', safety: 'txtSafety' };
 
 function linkTo(input) {
     const fields = { ...input, sigmaPc: reportBoxes[0].value, safety: reportBoxes[1].value };
@@ -280,11 +282,11 @@ function linked(fragment) {
         return null; // a link the page made holds every key
     }
     const option = facts.optionSections.findIndex((section) => String(section) === fields.section);
-    const scheme = /^[0-9]{1,2}$/.test(fields.scheme ?? '') ? Number(fields.scheme) : -1;
+    const scheme = /^[0-9]{1,2}$/.test(fields.scheme) ? Number(fields.scheme) : -1;
     if (option < 0 || scheme >= schemeButtons.length || scheme < 0) {
         return null;
     }
-    return { option, scheme, ...Object.fromEntries(linkTexts.map((name) => [name, fields[name] ?? ''])) };
+    return { option, scheme, ...Object.fromEntries(Object.keys(linkBoxes).map((name) => [name, fields[name]])) };
 }
 
 // Opening a link to a calculation fills the boxes and presses its scheme, as a user would.
@@ -295,8 +297,7 @@ function openLink() {
     }
     sectionButtons[calculation.option].checked = true;
     showSection(facts.optionSections[calculation.option]);
-    for (const [name, box] of [['diamInert', 'txtDiamInert'], ['thick', 'txtThick'], ['modulus', 'txtModYunga'],
-                               ['length', 'txtLength'], ['sigmaPc', 'txtSigmaPc'], ['safety', 'txtSafety']]) {
+    for (const [name, box] of Object.entries(linkBoxes)) {
         setText(control(box), calculation[name]);
     }
     press(calculation.scheme);
