@@ -110,6 +110,15 @@ class OrcaLog:
         with self._lock:
             return len(self.lines)
 
+    def wait_quiet(self, quiet=0.5, most=5.0):
+        """Waits until no line has come for `quiet` seconds (or `most` have passed)."""
+        until = time.monotonic() + most
+        lines, since = self.line_count(), time.monotonic()
+        while time.monotonic() < until and time.monotonic() - since < quiet:
+            time.sleep(0.05)
+            if self.line_count() != lines:
+                lines, since = self.line_count(), time.monotonic()
+
     def has_line(self, start, text):
         """Whether a line of the log from line `start` on holds `text`."""
         with self._lock:
@@ -291,17 +300,21 @@ def start_orca(log, out, settings=None):
         stderr=subprocess.STDOUT,
     )
     # Orca's first words say that it is listening.
-    if wait_for(log, 0, ".", timeout=60)[0] != HEARD:
+    if wait_for(log, log.count(), ".", timeout=60)[0] != HEARD:
         failures.append("Orca did not start")
     return orca
 
 
-def stop_orca(orca):
+def stop_orca(orca, log=None):
+    """Stops Orca; with its `log`, waits until the log has taken in Orca's last words, so
+    that an Orca started next is heard from its own first words on."""
     orca.terminate()
     try:
         orca.wait(timeout=WAIT)
     except subprocess.TimeoutExpired:
         orca.kill()
+    if log is not None:
+        log.wait_quiet()
 
 
 def report(started, name):
@@ -321,19 +334,30 @@ def main():
     start_session()
     started = time.monotonic()
     log = OrcaLog(os.path.join(out, "orca.log"))
-    orca = start_orca(log, out)
     program = Program(program_path, out)
+    orca = None
     try:
+        # Each start of the program is heard by an Orca of its own. Orca 48 marks the
+        # objects of a program that has quit as dead by the address of their Python
+        # wrappers, and forgets them only once a minute: the program started again within
+        # that minute may have its window's objects at those addresses, and Orca then
+        # drops their focus events unspoken, as it would for any program started so soon.
+        for steps in (tube_calculation, no_section):
+            orca = start_orca(log, out)
+            if failures:
+                break
+            run(log, steps(program, t))
+            stop_orca(orca, log)
+            orca = None
         if not failures:
-            run(log, tube_calculation(program, t))
-            run(log, no_section(program, t))
             reached_the_voice(out)
     except OutOfTime as error:
         failures.append(str(error))
     finally:
         stop_clock()
         program.stop()
-        stop_orca(orca)
+        if orca is not None:
+            stop_orca(orca)
     report(started, "Orca session")
 
 
