@@ -317,6 +317,26 @@ def stop_orca(orca, log=None):
         log.wait_quiet()
 
 
+class Reader:
+    """Orca, started anew for each start of the program or the browser. Orca 48 keeps the
+    objects of a program that has quit as dead by the addresses of their Python wrappers,
+    and forgets them only once a minute: a program started again within that minute may
+    get its objects' wrappers at those addresses, and Orca then drops their focus events
+    unspoken, as it would for any program a user started again so soon."""
+
+    def __init__(self, log, out, settings=None):
+        self.log, self.out, self.settings, self.process = log, out, settings, None
+
+    def restart(self):
+        self.stop()
+        self.process = start_orca(self.log, self.out, self.settings)
+
+    def stop(self):
+        if self.process is not None:
+            stop_orca(self.process, self.log)
+            self.process = None
+
+
 def report(started, name):
     """Ends the session: how long it took and what failed, or that every check passed."""
     print(f"session: {time.monotonic() - started:.1f} s")
@@ -335,20 +355,13 @@ def main():
     started = time.monotonic()
     log = OrcaLog(os.path.join(out, "orca.log"))
     program = Program(program_path, out)
-    orca = None
+    reader = Reader(log, out)
     try:
-        # Each start of the program is heard by an Orca of its own. Orca 48 marks the
-        # objects of a program that has quit as dead by the address of their Python
-        # wrappers, and forgets them only once a minute: the program started again within
-        # that minute may have its window's objects at those addresses, and Orca then
-        # drops their focus events unspoken, as it would for any program started so soon.
         for steps in (tube_calculation, no_section):
-            orca = start_orca(log, out)
+            reader.restart()
             if failures:
                 break
             run(log, steps(program, t))
-            stop_orca(orca, log)
-            orca = None
         if not failures:
             reached_the_voice(out)
     except OutOfTime as error:
@@ -356,8 +369,7 @@ def main():
     finally:
         stop_clock()
         program.stop()
-        if orca is not None:
-            stop_orca(orca)
+        reader.stop()
     report(started, "Orca session")
 
 

@@ -147,20 +147,22 @@ def main():
     t = expected.texts()
     browser.enable_accessibility_bus()
     log = orca.OrcaLog(os.path.join(out, "orca.log"))
-    process = orca.start_orca(log, out, SETTINGS)
+    reader = orca.Reader(log, out, SETTINGS)
     page = None
     try:
         page = browser.Page(site, out)
-        if not orca.failures:
-            orca.run(log, tube_calculation(page, log, t), lambda: quiet(log))
-            orca.run(log, no_section(page, log, t), lambda: quiet(log))
+        for steps in (tube_calculation, no_section):
+            reader.restart()
+            if orca.failures:
+                break
+            orca.run(log, steps(page, log, t), lambda: quiet(log))
     except orca.OutOfTime as error:
         orca.failures.append(str(error))
     finally:
         orca.stop_clock()
         if page is not None:
             page.close()
-        orca.stop_orca(process)
+        reader.stop()
     orca.report(started, "Orca session on the page")
 
 
