@@ -328,8 +328,11 @@ class Reader:
         self.log, self.out, self.settings, self.process = log, out, settings, None
 
     def restart(self):
+        """Starts a new Orca in place of the one running; whether it started."""
         self.stop()
+        failed_before = len(failures)
         self.process = start_orca(self.log, self.out, self.settings)
+        return len(failures) == failed_before
 
     def stop(self):
         if self.process is not None:
@@ -358,8 +361,7 @@ def main():
     reader = Reader(log, out)
     try:
         for steps in (tube_calculation, no_section):
-            reader.restart()
-            if failures:
+            if not reader.restart():
                 break
             run(log, steps(program, t))
         if not failures:

@@ -152,8 +152,7 @@ def main():
     try:
         page = browser.Page(site, out)
         for steps in (tube_calculation, no_section):
-            reader.restart()
-            if orca.failures:
+            if not reader.restart():
                 break
             orca.run(log, steps(page, log, t), lambda: quiet(log))
     except orca.OutOfTime as error:
