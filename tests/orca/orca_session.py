@@ -305,16 +305,15 @@ def start_orca(log, out, settings=None):
     return orca
 
 
-def stop_orca(orca, log=None):
-    """Stops Orca; with its `log`, waits until the log has taken in Orca's last words, so
-    that an Orca started next is heard from its own first words on."""
+def stop_orca(orca, log):
+    """Stops Orca and waits until its `log` has taken in its last words, so that an Orca
+    started next is heard from its own first words on."""
     orca.terminate()
     try:
         orca.wait(timeout=WAIT)
     except subprocess.TimeoutExpired:
         orca.kill()
-    if log is not None:
-        log.wait_quiet()
+    log.wait_quiet()
 
 
 class Reader:
